@@ -42,14 +42,10 @@ public:
     constexpr char const* severityByName() const
     {
         switch (severity()) {
-        case Severity::Success:
-            return "Success";
-        case Severity::Information:
-            return "Information";
-        case Severity::Warning:
-            return "Warning";
-        case Severity::Error:
-            return "Error";
+        case Severity::Success: return "Success";
+        case Severity::Information: return "Information";
+        case Severity::Warning: return "Warning";
+        case Severity::Error: return "Error";
         }
         return "Unknown";
     }

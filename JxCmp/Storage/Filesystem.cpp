@@ -1,0 +1,49 @@
+#include "JxCmp/Storage/Filesystem.h"
+
+#include "JxCmp/StatusWords.h"
+
+namespace kora::Filesystem {
+namespace {
+
+Status describe(Device const& device, Path const& path, Runtime::FileRecord& record)
+{
+    Runtime::FileInfoBlock call{.device = device.c_str(), .name = path.c_str(), .record = &record};
+    return callOnce(Runtime::FileInfo, call);
+}
+
+} // namespace
+
+Status lookUp(Device const& device, Path const& path)
+{
+    Runtime::FileRecord record{};
+    return describe(device, path, record);
+}
+
+bool exists(Device const& device, Path const& path)
+{
+    return lookUp(device, path).isZero();
+}
+
+std::uint32_t fileSize(Device const& device, Path const& path)
+{
+    Runtime::FileRecord record{};
+    return !path.isDirectory() && describe(device, path, record).isZero() ? record.size : 0;
+}
+
+Status remove(Device const& device, Path const& path)
+{
+    if (path.isDirectory())
+        return PATH_IS_DIRECTORY;
+    Runtime::FileDeleteBlock call{.device = device.c_str(), .name = path.c_str()};
+    return callOnce(Runtime::FileDelete, call);
+}
+
+Status rename(Device const& device, Path const& from, Path const& to)
+{
+    if (from.isDirectory() || to.isDirectory())
+        return PATH_IS_DIRECTORY;
+    Runtime::FileRenameBlock call{.device = device.c_str(), .oldName = from.c_str(), .newName = to.c_str()};
+    return callOnce(Runtime::FileRename, call);
+}
+
+} // namespace kora::Filesystem
