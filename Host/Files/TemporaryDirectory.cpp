@@ -1,0 +1,24 @@
+#include "Host/Files/TemporaryDirectory.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+namespace kora::Host {
+
+TemporaryDirectory::TemporaryDirectory()
+{
+    std::string name = std::filesystem::temp_directory_path() / "kora-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), name);
+    path_ = name;
+}
+
+TemporaryDirectory::~TemporaryDirectory()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+} // namespace kora::Host
