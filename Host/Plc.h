@@ -52,10 +52,10 @@ public:
 
     /// Declares the program's `value` as a PV. `type` is nothing, a `PvType` or a `TypeRef`: see `typeOf`.
     template <class T, class... Given>
-    T& variable(std::string name, T& value, Given const&... type)
+    T& variable(std::string const& name, T& value, Given const&... type)
     {
         scheduler_.requireStepped();
-        variables_.declare(std::move(name), &value, typeOf<T>(type...));
+        variables_.declare(name, &value, typeOf<T>(type...));
         return value;
     }
 

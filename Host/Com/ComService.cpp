@@ -2,6 +2,7 @@
 
 #include "Host/Runtime/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -34,8 +35,7 @@ Status ComService::registerService(Pelon::Pointer<IService> const& service, ISer
 
     services_.add(*service);
     state_.watchers.tellArrival(name, *service);
-    for (std::size_t i = 0, count = nodes_.size(); i < count; ++i) // A callback may make further nodes.
-        nodes_[i].announce(*service, services_);
+    std::for_each_n(nodes_.begin(), nodes_.size(), [&](Node& node) { node.announce(*service, services_); });
     return {};
 }
 
@@ -125,10 +125,10 @@ void ComService::disableNodes_()
 {
     for (bool progress = true; progress;) {
         progress = false;
-        for (std::size_t i = nodes_.size(); i-- > 0;) {
-            std::size_t const before = nodes_[i].serviceCount();
-            nodes_[i].disable();
-            progress |= nodes_[i].serviceCount() < before;
+        for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
+            std::size_t const before = node->serviceCount();
+            node->disable();
+            progress |= node->serviceCount() < before;
         }
     }
 }

@@ -7,7 +7,7 @@
 #include "Platform/Model/ServiceBase.h"
 
 #include <atomic>
-#include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,7 +65,7 @@ private:
     RegistryState state_;
     ServiceList services_{state_, nullptr};
     std::vector<IService*> withdrawn_;
-    std::deque<Node> nodes_;
+    std::list<Node> nodes_; ///< A callback may add one while they are walked.
 };
 
 } // namespace kora::Host

@@ -92,7 +92,7 @@ bool JobQueue::run_(Job job)
         job.result->failed(status);
     else if (job.result)
         job.result->completed();
-    pending_.fetch_sub(1, std::memory_order_relaxed);
+    pending_.fetch_sub(1, std::memory_order_release);
     return true;
 }
 

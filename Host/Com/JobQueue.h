@@ -27,7 +27,7 @@ public:
     /// Refuses the next `count` hand-overs; 0 ends the refusals.
     void refuse(std::size_t count = 1);
     /// The jobs that are waiting or running.
-    std::size_t pending() const { return pending_.load(std::memory_order_relaxed); }
+    std::size_t pending() const { return pending_.load(std::memory_order_acquire); }
 
     /// Runs each job that is waiting now once. Answers whether any of them ended.
     bool runWaiting();

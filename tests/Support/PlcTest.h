@@ -65,9 +65,9 @@ protected:
 
     /// A zeroed PV. `type` is as for `Plc::variable`.
     template <class T, class... Given>
-    T& variable(std::string name, Given const&... type)
+    T& variable(std::string const& name, Given const&... type)
     {
-        return plc.variable(std::move(name), allocate_<T>(), type...);
+        return plc.variable(name, allocate_<T>(), type...);
     }
 
     /// Disables every block and runs until all are idle and no job is left. Throws when one sticks.

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -22,7 +23,10 @@ struct SectionName {
     std::string configuration;
     std::string section;
 
-    friend auto operator<=>(SectionName const&, SectionName const&) = default;
+    friend bool operator<(SectionName const& a, SectionName const& b)
+    {
+        return std::tie(a.configuration, a.section) < std::tie(b.configuration, b.section);
+    }
 };
 
 /// What stands behind every `IConfigReader` of the host.
