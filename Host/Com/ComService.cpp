@@ -125,11 +125,11 @@ void ComService::disableNodes_()
 {
     for (bool progress = true; progress;) {
         progress = false;
-        for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
-            std::size_t const before = node->serviceCount();
-            node->disable();
-            progress |= node->serviceCount() < before;
-        }
+        std::for_each(nodes_.rbegin(), nodes_.rend(), [&](Node& node) {
+            std::size_t const before = node.serviceCount();
+            node.disable();
+            progress |= node.serviceCount() < before;
+        });
     }
 }
 
