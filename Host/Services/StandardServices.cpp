@@ -3,6 +3,11 @@
 #include "Host/Com/RegistryFactory.h"
 #include "Host/Plc.h"
 #include "Host/Services/Config/ConfigService.h"
+#include "Host/Services/Config/PvConfigService.h"
+#include "Host/Services/Data/DataService.h"
+#include "Host/Services/EventService.h"
+#include "Host/Services/FaceplateService.h"
+#include "Host/Services/FileCoreService.h"
 #include "Host/Services/PvNameService.h"
 
 namespace kora::Host {
@@ -10,6 +15,11 @@ namespace kora::Host {
 void publishStandardServices(Plc& plc)
 {
     plc.publish<DiagnosticService>(plc.logJournal());
+    plc.publish<DataService>();
+    plc.publish<EventService>();
+    plc.publish<FaceplateService>();
+    plc.publish<FileCoreService>(plc.idle());
+    plc.publish<PvConfigService>(plc.variables());
     plc.publish<RegistryFactory>(plc.com());
     plc.publish<ConfigService>(plc.settings());
     plc.publish<ExtendedAlarmSystem>(plc.com(), plc.alarmJournal());
