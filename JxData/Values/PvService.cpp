@@ -1,0 +1,21 @@
+#include "JxData/Values/PvService.h"
+
+namespace kora::KrData {
+
+PvService::PvService(char const* name) : name_(name)
+{
+    status_ = Status::fromRuntime(Runtime::PV_ninfo(name_, &type_, &length_, &dimension_));
+    if (status_.isNegative())
+        type_ = NOT_FOUND;
+}
+
+Status PvService::getAddress(std::uintptr_t& address) const
+{
+    std::uint32_t length = 0;
+    Status const status = Status::fromRuntime(Runtime::PV_xgetadr(name_, &address, &length));
+    if (status.isNegative())
+        address = 0;
+    return status;
+}
+
+} // namespace kora::KrData

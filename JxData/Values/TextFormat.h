@@ -1,0 +1,26 @@
+#pragma once
+
+#include "JxData/Config/IRecorderConfiguration.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace kora::KrData {
+
+/// How values become text. Refers to the texts of the configuration that it was made of.
+struct TextFormat {
+    /// Of a longer decimal mark the first character counts; without one the point stays.
+    explicit TextFormat(IRecorderConfiguration const& config)
+        : decimalMark(config.decimalMark().empty() ? '.' : config.decimalMark().front()),
+          decimalDigits(config.decimalDigits()), timeStampPattern(config.timeStampPattern().c_str()),
+          separator(config.columnSeparator())
+    {
+    }
+
+    char decimalMark;
+    std::uint32_t decimalDigits;
+    char const* timeStampPattern;
+    std::string_view separator;
+};
+
+} // namespace kora::KrData
