@@ -60,6 +60,9 @@ public:
     static constexpr VN::IfIdentifierType id_{SERVICE_VERSION, 0x25F8657A};
     static constexpr char const* NAME = "kora.Com.Config";
 
+    /// What `createSection` answers for a configuration that was never created.
+    static constexpr Status UNKNOWN_CONFIGURATION{0xC09005F0U};
+
     /// Creating what exists succeeds and keeps its values.
     virtual Status createConfiguration(char const* configuration, char const* typeName) = 0;
     virtual Status deleteConfiguration(char const* configuration) = 0;

@@ -103,7 +103,7 @@ Status ConfigService::check_(char const* configuration) const
 {
     if (!configuration)
         return ARGUMENT_MISSING;
-    return store_.hasConfiguration(configuration) ? Status{} : NO_SUCH_CONFIGURATION;
+    return store_.hasConfiguration(configuration) ? Status{} : UNKNOWN_CONFIGURATION;
 }
 
 } // namespace kora::Host

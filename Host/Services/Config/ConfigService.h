@@ -10,8 +10,6 @@ namespace kora::Host {
 /// `SectionWriter`s.
 class ConfigService : public ServiceBase<IConfigService> {
 public:
-    static constexpr Status NO_SUCH_CONFIGURATION{0xC09005F0U};
-
     explicit ConfigService(ConfigStore& store) : ServiceBase(NAME), store_(store) {}
 
     Status createConfiguration(char const* configuration, char const* typeName) override;
