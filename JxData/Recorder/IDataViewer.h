@@ -40,7 +40,8 @@ public:
     virtual Status column(std::uint32_t pv, std::uint32_t firstRow, DataRecorderLimits::Status* states,
                           std::uint32_t rows) const = 0;
     /// Of a STRING, the first piece.
-    virtual Status column(std::uint32_t pv, std::uint32_t firstRow, Text* texts, std::uint32_t rows) const = 0;
+    virtual Status column(std::uint32_t pv, std::uint32_t firstRow, Text* texts,
+                          std::uint32_t rows) const = 0;
 
     /// The rows held; with `total`, all samples of the recording, as soon as there is one.
     virtual std::uint32_t rowCount(bool total) const = 0;

@@ -17,7 +17,10 @@ struct DataRecorderLimits {
     };
 
     /// Within four units in the last place of zero.
-    static bool isFloatZero(double x) { return std::fabs(x) <= 4 * std::numeric_limits<double>::denorm_min(); }
+    static bool isFloatZero(double x)
+    {
+        return std::fabs(x) <= 4 * std::numeric_limits<double>::denorm_min();
+    }
 
     bool areSet() const { return !isFloatZero(low) || !isFloatZero(high); }
 

@@ -53,7 +53,8 @@ bool roundQuickly(double magnitude, std::size_t digits, Decimal& rounded)
 Decimal roundExactly(double magnitude, bool negative, std::size_t digits)
 {
     Buffer buffer;
-    char const* const end = std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::fixed).ptr;
+    char const* const end =
+        std::to_chars(buffer.begin(), buffer.end(), magnitude, std::chars_format::fixed).ptr;
     std::string_view const text(buffer.data(), end - buffer.data());
     std::size_t const wholeDigits = std::min(text.find('.'), text.size());
     std::string_view const fraction = text.substr(std::min(wholeDigits + 1, text.size()));
@@ -99,7 +100,8 @@ void appendExponentForm(double value, char mark, std::string& text)
 {
     Buffer buffer;
     char* const end =
-        std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::general, SIGNIFICANT_DIGITS).ptr;
+        std::to_chars(buffer.begin(), buffer.end(), value, std::chars_format::general, SIGNIFICANT_DIGITS)
+            .ptr;
     std::replace(buffer.data(), end, '.', mark);
     text.append(buffer.data(), end);
 }

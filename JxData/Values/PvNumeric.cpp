@@ -148,7 +148,8 @@ void PvNumeric::printOther_(Value const& value, TextFormat const& format, char* 
     case Kind::String: copyCString(text, boundedText(value.bytes.data(), value.bytes.size()), size); break;
     case Kind::Timestamp:
         TimePrinter(value.as<DTStructure>())
-            .print(format.timeStampPattern, text, static_cast<std::uint32_t>(std::min(size, TIME_STAMP_SIZE)));
+            .print(format.timeStampPattern, text,
+                   static_cast<std::uint32_t>(std::min(size, TIME_STAMP_SIZE)));
         break;
     default: copyCString(text, "NaN", size); break;
     }
