@@ -1,0 +1,123 @@
+#include "JxData/Files/FileCreator.h"
+
+#include "JxData/Files/FileNames.h"
+#include "JxData/Files/ListFiles.h"
+
+#include <algorithm>
+
+namespace kora::KrData {
+
+void FileCreator::reset(bool ring)
+{
+    ring_ = ring;
+    interrupted_ = false;
+    number_.reset();
+    nextSuffix_ = 1;
+    current_ = {};
+    size_ = 0;
+    files_.clear();
+}
+
+void FileCreator::setFileNumber(std::uint32_t number)
+{
+    number_.setTo(number);
+    interrupted_ = number > 0;
+}
+
+std::uint32_t FileCreator::filesLeft() const
+{
+    return ring_ ? NO_FILE_LIMIT : fileLimit_() - std::min(getFileNumber(), fileLimit_());
+}
+
+Status FileCreator::recover()
+{
+    if (!interrupted_)
+        return {};
+    std::uint32_t const count = ring_ ? std::min(getFileNumber(), fileLimit_()) : 1;
+    if (Status const status = listFiles(series_.device, series_.pattern, count, files_); status.isNegative())
+        return status;
+    if (!files_.empty())
+        current_ = files_.back();
+    interrupted_ = false;
+    return {};
+}
+
+Status FileCreator::create(DeviceFile::Content content)
+{
+    Status const status = writeDraft(content);
+    return removeDraftAfter_(status.isNegative() ? status : publishDraft());
+}
+
+Status FileCreator::recreate(DeviceFile::Content content)
+{
+    DeviceFile const file{series_.device, current_.name};
+    Status status = writeDraft(content);
+    if (!status.isNegative())
+        status = renameDraft_(file);
+    if (!status.isNegative() && !files_.empty())
+        files_.back() = file;
+    return removeDraftAfter_(status);
+}
+
+Status FileCreator::removeDraftAfter_(Status status) const
+{
+    if (status.isNegative())
+        draft().remove(); // If it stays, the next draft replaces it.
+    return status;
+}
+
+DeviceFile FileCreator::draft() const
+{
+    return {series_.device, FileNames::scratchName(series_.pattern, ".tmp")};
+}
+
+Status FileCreator::publishDraft()
+{
+    DeviceFile file{series_.device, {}};
+    std::uint32_t nextSuffix = nextSuffix_;
+    if (Status const status = findFreeName_(file, nextSuffix); status.isNegative())
+        return status;
+    if (Status const status = renameDraft_(file); status.isNegative())
+        return status;
+    nextSuffix_ = nextSuffix;
+    number_.increase();
+    if (ring_)
+        rotate_();
+    return {};
+}
+
+Status FileCreator::findFreeName_(DeviceFile& file, std::uint32_t& nextSuffix) const
+{
+    std::string const plain = FileNames::generateName(series_.pattern, series_.info);
+    nextSuffix = std::max(nextSuffix, FileNames::suffixOf(current_.name, plain));
+    bool const mayBePlain = FileNames::isTimeBased(series_.pattern) || getFileNumber() == 0;
+    file.name = mayBePlain ? plain : FileNames::withSuffix(plain, nextSuffix++);
+
+    Status status;
+    while ((status = file.lookUp()).isZero())
+        file.name = FileNames::withSuffix(plain, nextSuffix++);
+    return status == NO_SUCH_FILE ? Status{} : status;
+}
+
+Status FileCreator::renameDraft_(DeviceFile const& file)
+{
+    if (Status const status = draft().renameTo(file.name); status.isNegative())
+        return status;
+    current_ = file;
+    size_ = draftSize_;
+    return {};
+}
+
+/// The oldest file goes only when its successor is there. One that resists twice is left alone.
+void FileCreator::rotate_()
+{
+    std::erase(files_, current_); // An earlier file of this name has vanished.
+    files_.push_back(current_);
+    if (files_.size() <= fileLimit_())
+        return;
+    if (files_.front().remove().isNegative())
+        files_.front().remove();
+    files_.pop_front();
+}
+
+} // namespace kora::KrData

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "JxData/Counter.h"
+#include "JxData/Files/DeviceFile.h"
+#include "JxData/Files/IStorageWriter.h"
+#include "JxData/InfoProvider.h"
+
+#include <deque>
+
+namespace kora::KrData {
+
+/// A limit of files that no recording reaches.
+inline constexpr std::uint32_t NO_FILE_LIMIT = 0x7FFFFFFF;
+
+/// Where a writer's files go, and how many there may be. The references follow the configuration.
+struct FileSeries {
+    std::string const& device;
+    std::string const& pattern;
+    std::uint32_t const& fileLimit; ///< 0 counts as 1.
+    InfoProvider const& info;
+};
+
+/// What all writers share: it names the files of a recording, counts them and rotates them.
+///
+/// A file is written as a draft and then given a name that is free. So it appears whole or not at all,
+/// and never in the place of another.
+class FileCreator : public IStorageWriter {
+public:
+    void reset(bool ring) override;
+    void setFileNumber(std::uint32_t number) override;
+    std::uint32_t getFileNumber() const override { return number_.currentValue(); }
+    std::string const& getFileName() const override { return current_.name; }
+    std::uint32_t getFileSize() const override { return size_; }
+
+    /// Without a name while there is none.
+    DeviceFile const& currentFile() const { return current_; }
+
+protected:
+    explicit FileCreator(FileSeries const& series) : series_(series) {}
+
+    FileSeries const& series() const { return series_; }
+    /// How many more files may be started. A ring has no end.
+    std::uint32_t filesLeft() const;
+    void setFileSize(std::uint32_t size) { size_ = size; }
+
+    /// Once after `setFileNumber`, finds the files of the interrupted recording; its newest becomes the
+    /// current one. Must have succeeded before a file is written.
+    Status recover();
+
+    /// Starts the next file, which becomes the current one. A failure changes nothing.
+    Status create(DeviceFile::Content content);
+    /// Writes the current file anew after it has vanished, on the device that is now in use.
+    Status recreate(DeviceFile::Content content);
+
+    // The steps of `create`. Both leave the draft behind when they fail.
+    DeviceFile draft() const;
+    Status writeDraft(DeviceFile::Content content) { return draft().write(content, draftSize_); }
+    Status publishDraft();
+
+private:
+    std::uint32_t fileLimit_() const { return std::max(series_.fileLimit, 1U); }
+    Status findFreeName_(DeviceFile& file, std::uint32_t& nextSuffix) const;
+    Status renameDraft_(DeviceFile const& file);
+    Status removeDraftAfter_(Status status) const;
+    void rotate_();
+
+    FileSeries series_;
+    bool ring_ = false;
+    bool interrupted_ = false; ///< `recover` has work to do.
+    Counter number_;
+    std::uint32_t nextSuffix_ = 1;
+    DeviceFile current_;
+    std::uint32_t size_ = 0;
+    std::uint32_t draftSize_ = 0;
+    std::deque<DeviceFile> files_; ///< Of a ring, oldest first.
+};
+
+} // namespace kora::KrData

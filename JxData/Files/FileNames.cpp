@@ -1,0 +1,99 @@
+#include "JxData/Files/FileNames.h"
+
+#include "JxCmp/Log/Log.h"
+#include "JxCmp/Time/TimePrinter.h"
+#include "JxData/StatusWords.h"
+
+#include <llvm/ADT/StringExtras.h>
+
+#include <algorithm>
+
+namespace kora::KrData::FileNames {
+namespace {
+
+constexpr std::uint32_t NAME_SIZE = 100;
+constexpr std::size_t EXTENSION_LENGTH = 4;
+
+/// Where a suffix goes.
+std::size_t stemLength(llvm::StringRef name)
+{
+    return name.size() > EXTENSION_LENGTH ? name.size() - EXTENSION_LENGTH : name.size();
+}
+
+/// The digits that `longer` holds where `name` would take a suffix; empty if there is anything else.
+llvm::StringRef suffixDigits(llvm::StringRef longer, llvm::StringRef name)
+{
+    if (longer.size() <= name.size())
+        return {};
+    llvm::StringRef suffix = longer.substr(stemLength(name), longer.size() - name.size());
+    return suffix.consume_front("_") && llvm::all_of(suffix, llvm::isDigit) ? suffix : "";
+}
+
+/// The "+" of a time offset varies like a digit.
+bool fitsWildcards(llvm::StringRef text, llvm::StringRef wildcards)
+{
+    return std::equal(text.begin(), text.end(), wildcards.begin(), wildcards.end(),
+                      [](char found, char wanted) {
+                          return found == wanted || (wanted == '?' && (llvm::isDigit(found) || found == '+'));
+                      });
+}
+
+bool fitsWithAnySuffix(llvm::StringRef name, llvm::StringRef wildcards)
+{
+    if (suffixDigits(name, wildcards).empty())
+        return fitsWildcards(name, wildcards);
+    std::size_t const stem = stemLength(wildcards);
+    return fitsWildcards(name.take_front(stem), wildcards.take_front(stem)) &&
+           fitsWildcards(name.take_back(wildcards.size() - stem), wildcards.drop_front(stem));
+}
+
+} // namespace
+
+std::string generateName(std::string const& pattern, InfoProvider const& info)
+{
+    Runtime::DTStructure now{};
+    Runtime::DTStructureGetTimeBlock clock{.destination = &now};
+    if (pattern.size() > NAME_SIZE || callOnce(Runtime::DTStructureGetTime, clock).isNegative()) {
+        Log::event(FILE_NAME_NOT_GENERATED, info.node()).addText(pattern).send();
+        return "temporaryFileName.txt";
+    }
+    char name[NAME_SIZE];
+    TimePrinter(now).print(pattern.c_str(), name, sizeof name);
+    return name;
+}
+
+std::string withSuffix(llvm::StringRef name, std::uint32_t number)
+{
+    return name.str().insert(stemLength(name), '_' + std::to_string(number));
+}
+
+std::uint32_t suffixOf(llvm::StringRef previous, llvm::StringRef name)
+{
+    std::uint32_t number = 0;
+    return llvm::to_integer(suffixDigits(previous, name), number, 10) ? number : 0;
+}
+
+bool isTimeBased(llvm::StringRef pattern)
+{
+    return pattern.contains('%');
+}
+
+bool matches(llvm::StringRef name, std::string const& pattern)
+{
+    // Days and hours may be printed with one digit or two: 1 and 10 January 2020, at 0 and 10 o'clock.
+    constexpr std::uint32_t MOMENTS[] = {1577836800, 1577872800, 1578614400, 1578650400};
+    return llvm::any_of(MOMENTS, [&](std::uint32_t moment) {
+        char wildcards[NAME_SIZE];
+        TimePrinter(moment).printWildcards(pattern.c_str(), wildcards, sizeof wildcards);
+        return fitsWithAnySuffix(name, wildcards);
+    });
+}
+
+std::string scratchName(llvm::StringRef pattern, llvm::StringRef extension)
+{
+    std::string name = "~" + pattern.take_back(NAME_SIZE).str();
+    std::replace_if(name.begin() + 1, name.end(), std::not_fn(llvm::isAlnum), '_');
+    return name + extension.str();
+}
+
+} // namespace kora::KrData::FileNames

@@ -1,0 +1,28 @@
+/// The names that a file name pattern gives. Its `%` letters are those of `TimePrinter`.
+#pragma once
+
+#include "JxData/InfoProvider.h"
+
+#include <llvm/ADT/StringRef.h>
+
+#include <cstdint>
+#include <string>
+
+namespace kora::KrData::FileNames {
+
+/// The name for this moment. Where there is none, it logs that and answers a stand-in.
+std::string generateName(std::string const& pattern, InfoProvider const& info);
+
+/// "data_3.csv" for "data.csv" and 3. A name of up to four characters gets the number at its end.
+std::string withSuffix(llvm::StringRef name, std::uint32_t number);
+/// 12 for "data_12.csv" and "data.csv"; 0 where `previous` has no number in that place.
+std::uint32_t suffixOf(llvm::StringRef previous, llvm::StringRef name);
+
+bool isTimeBased(llvm::StringRef pattern);
+/// Whether the pattern can have given this name, with or without a suffix.
+bool matches(llvm::StringRef name, std::string const& pattern);
+
+/// The name of a passing file that belongs to the pattern, and is the same at any time.
+std::string scratchName(llvm::StringRef pattern, llvm::StringRef extension);
+
+} // namespace kora::KrData::FileNames

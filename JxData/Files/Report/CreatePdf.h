@@ -1,0 +1,21 @@
+#pragma once
+
+#include "JxData/Config/IRecorderConfiguration.h"
+#include "Platform/Services/Streams.h"
+
+#include <llvm/ADT/StringRef.h>
+
+namespace kora::KrData {
+
+/// The three sections of a CSV record file.
+struct RecordText {
+    llvm::StringRef header;
+    llvm::StringRef descriptions;
+    llvm::StringRef rows;
+};
+
+/// Has the PDF service write a report of the text, in the configured format. Answers
+/// `REPORT_NOT_CREATED` when there is no such service or it makes no document.
+Status createPdf(RecordText const& text, IRecorderConfiguration const& config, Storage::IOutStream& file);
+
+} // namespace kora::KrData

@@ -1,0 +1,196 @@
+#include "JxData/Files/Report/EncryptedFile.h"
+
+#include "JxCmp/Log/Log.h"
+#include "JxData/Files/FileNames.h"
+#include "JxData/Files/ListFiles.h"
+#include "JxData/Files/Report/CsvParser.h"
+#include "JxData/Files/Report/IntermediateFormat.h"
+#include "JxData/StatusWords.h"
+
+#include <llvm/ADT/ArrayRef.h>
+#include <llvm/ADT/STLExtras.h>
+
+#include <utility>
+
+namespace kora::KrData {
+namespace {
+
+using IntermediateFormat::Kind;
+
+constexpr std::uint32_t MAX_LEFTOVERS = 65535;
+
+/// Out of the pattern's reach, but at hand for whoever wants to save more of it.
+Status setAside(DeviceFile const& file)
+{
+    DeviceFile aside{file.device, file.name + ".damaged"};
+    for (std::uint32_t number = 1; aside.lookUp().isZero(); ++number)
+        aside.name = file.name + ".damaged" + std::to_string(number);
+    Status const status = file.renameTo(aside.name);
+    return status == NO_SUCH_FILE ? Status{} : status;
+}
+
+} // namespace
+
+void EncryptedFile::prepare(std::string const& text, std::string const& /*header*/,
+                            std::string const& /*descriptions*/)
+{
+    text_ = text;
+}
+
+Status EncryptedFile::write()
+{
+    Status status = settle();
+    if (status.isNegative() || text_.empty())
+        return status;
+    status = create([this](Storage::IOutStream& file) { return IntermediateFormat::encrypt(text_, file); });
+    if (status.isNegative())
+        return status;
+    // An earlier file of this name has vanished: it stays in the list, so that its loss is reported.
+    for (Intermediate& earlier : waiting_)
+        if (earlier.file == currentFile())
+            earlier.file.name += ".lost";
+    waiting_.push_back({currentFile(), getFileSize()});
+    return {};
+}
+
+std::uint64_t EncryptedFile::totalSize() const
+{
+    std::uint64_t total = 0;
+    for (Intermediate const& intermediate : waiting_)
+        total += intermediate.size;
+    return total;
+}
+
+Status EncryptedFile::readBack(std::size_t enough, std::string& rows)
+{
+    Status newDamage;
+    for (sourceCount_ = 0; sourceCount_ < waiting_.size() && rows.size() < enough; ++sourceCount_) {
+        Intermediate& source = waiting_[sourceCount_];
+        std::string content;
+        Status const status = source.file.read(content);
+        if (status.isNegative() && !isOutOfReach_(source.file, status))
+            return status;
+
+        bool const intact = IntermediateFormat::decrypt(content, rows) && content.size() >= source.size;
+        if (std::exchange(source.damaged, !intact) || intact)
+            continue;
+        newDamage = status.isNegative() ? status : DATA_MISSING;
+        Log::event(newDamage, FILE_SYSTEM_FAILED, series().info.node()).addText(source.file.name).send();
+    }
+    return newDamage;
+}
+
+/// Waiting for such a file would stop the recorder for good.
+bool EncryptedFile::isOutOfReach_(DeviceFile const& file, Status status) const
+{
+    return status == NO_SUCH_FILE || (status == DEVICE_UNUSABLE && file.device != series().device);
+}
+
+DeviceFile EncryptedFile::receipt_() const
+{
+    return {series().device, FileNames::scratchName(series().pattern, ".lst")};
+}
+
+Status EncryptedFile::writeReceipt(DeviceFile const& draft)
+{
+    std::string names = draft.name + LINE_END.str();
+    for (Intermediate const& source : llvm::makeArrayRef(waiting_).take_front(sourceCount_))
+        if (source.file.device == draft.device)
+            names.append(source.file.name).append(LINE_END);
+
+    absentReceipt_ = {};
+    hasWrittenReceipt_ = true;
+    std::uint32_t size = 0;
+    return receipt_().write([&](Storage::IOutStream& file) { return writeText(file, names); }, size);
+}
+
+void EncryptedFile::releaseSources()
+{
+    auto const end = waiting_.begin() + static_cast<std::ptrdiff_t>(sourceCount_);
+    converted_.assign(waiting_.begin(), end);
+    waiting_.erase(waiting_.begin(), end);
+}
+
+bool EncryptedFile::needsSettling() const
+{
+    return !series().device.empty() && (hasWrittenReceipt_ || expectsLeftovers_);
+}
+
+Status EncryptedFile::settle()
+{
+    if (DeviceFile const receipt = receipt_(); receipt != absentReceipt_) {
+        Status status = hasWrittenReceipt_ ? Status{} : readReceipt_();
+        if (!status.isNegative())
+            status = discardConverted_();
+        if (!status.isNegative())
+            status = receipt.remove();
+        if (status.isNegative())
+            return status;
+        absentReceipt_ = receipt;
+        hasWrittenReceipt_ = false;
+    }
+    return expectsLeftovers_ ? findLeftovers_() : Status{};
+}
+
+Status EncryptedFile::readReceipt_()
+{
+    converted_.clear();
+    std::string content;
+    if (Status const status = receipt_().read(content); status.isNegative())
+        return status == NO_SUCH_FILE ? Status{} : status;
+
+    CsvParser names(content, LINE_END);
+    auto const draft = names.next();
+    if (!draft)
+        return {};
+    if (Status const status = DeviceFile{series().device, draft->str()}.lookUp(); status != NO_SUCH_FILE)
+        return status;
+
+    // Anyone may have written the receipt, so it decides only about intermediate files.
+    while (auto const name = names.next()) {
+        DeviceFile const file{series().device, name->str()};
+        Kind kind{};
+        if (Status const status = IntermediateFormat::identify(file, kind); status.isNegative())
+            return status;
+        if (kind == Kind::Intermediate)
+            converted_.push_back({file});
+    }
+    return {};
+}
+
+Status EncryptedFile::discardConverted_()
+{
+    for (; !converted_.empty(); converted_.pop_back()) {
+        DeviceFile const& file = converted_.back().file;
+        Status const status = converted_.back().damaged ? setAside(file) : file.remove();
+        if (status.isNegative() && !isOutOfReach_(file, status))
+            return status;
+    }
+    return {};
+}
+
+/// The file number cannot tell which they are: it counts converted files too, and may lag behind.
+Status EncryptedFile::findLeftovers_()
+{
+    std::deque<DeviceFile> files;
+    if (Status const status = listFiles(series().device, series().pattern, MAX_LEFTOVERS, files);
+        status.isNegative())
+        return status;
+
+    std::vector<Intermediate> found;
+    for (DeviceFile const& file : llvm::reverse(files)) {
+        Kind kind{};
+        if (Status const status = IntermediateFormat::identify(file, kind); status.isNegative())
+            return status;
+        if (kind == Kind::Record)
+            break;
+        if (kind == Kind::Intermediate)
+            found.push_back(
+                {file, Filesystem::fileSize(Filesystem::Device(file.device), Filesystem::Path(file.name))});
+    }
+    waiting_.assign(found.rbegin(), found.rend());
+    expectsLeftovers_ = false;
+    return {};
+}
+
+} // namespace kora::KrData

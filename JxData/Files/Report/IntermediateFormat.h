@@ -1,0 +1,22 @@
+/// An intermediate file is the text of one batch, filled with zeros to whole blocks and enciphered with
+/// AES-128 in CBC mode from a zero vector. The key is the start of the build's key text.
+#pragma once
+
+#include "JxData/Files/DeviceFile.h"
+
+namespace kora::KrData::IntermediateFormat {
+
+enum class Kind {
+    Intermediate,
+    Record, ///< A CSV record file; the same pattern names both.
+    Other,
+};
+
+Status encrypt(llvm::StringRef rows, Storage::IOutStream& file);
+/// Appends the rows that can be read, and answers whether the file is undamaged.
+bool decrypt(llvm::StringRef file, std::string& rows);
+
+/// Tells by a file's first bytes what it is. A missing one is `Other`.
+Status identify(DeviceFile const& file, Kind& kind);
+
+} // namespace kora::KrData::IntermediateFormat

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "JxData/Config/IRecorderConfiguration.h"
+#include "JxData/Files/FileWriter.h"
+#include "JxData/Files/Report/EncryptedFile.h"
+
+namespace kora::KrData {
+
+/// Passes each batch on to a source writer, and makes PDF reports of the source's files. Every report
+/// is a new file, and a source file goes only when its rows are in one.
+class PdfFile : public FileCreator {
+public:
+    void prepare(std::string const& text, std::string const& header,
+                 std::string const& descriptions) override;
+    Status write() override { return isFull() ? Status{} : source_.write(); }
+    bool isFull() const override { return filesLeft() == 0; }
+    void reset(bool ring) override;
+
+protected:
+    PdfFile(FileSeries const& series, IRecorderConfiguration const& config, IStorageWriter& source)
+        : FileCreator(series), config_(config), source_(source)
+    {
+    }
+
+    IRecorderConfiguration const& config() const { return config_; }
+    /// What a CSV file of the last batch holds ahead of the rows.
+    std::size_t headerLength() const { return header_.size() + descriptions_.size(); }
+
+    Status writeReport(llvm::StringRef rows, Storage::IOutStream& file) const;
+    /// Runs a conversion, and logs its failure.
+    Status attempt(llvm::function_ref<Status()> conversion) const;
+
+private:
+    IRecorderConfiguration const& config_;
+    IStorageWriter& source_;
+    std::string header_;
+    std::string descriptions_;
+};
+
+/// The reports of a recording.
+class RecordPdfFile final : public PdfFile {
+public:
+    RecordPdfFile(FileSeries const& series, IRecorderConfiguration const& config, EncryptedFile& source)
+        : PdfFile(series, config, source), intermediates_(source)
+    {
+    }
+
+    /// Without `force`, only when the intermediate files exceed the size of a report.
+    Status convert(bool force);
+
+private:
+    Status convertWaiting_(bool force);
+    Status generate_();
+
+    EncryptedFile& intermediates_;
+};
+
+/// The reports of snapshots.
+class ExportPdfFile final : public PdfFile {
+public:
+    ExportPdfFile(FileSeries const& series, IRecorderConfiguration const& config, FileWriter& source)
+        : PdfFile(series, config, source), exports_(source)
+    {
+    }
+
+    /// Of the CSV file that the last `write` made.
+    Status convert();
+
+private:
+    FileWriter& exports_;
+};
+
+} // namespace kora::KrData
