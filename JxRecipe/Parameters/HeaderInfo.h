@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kora::KrRecipe {
+
+/// The header of a recipe. Its texts have no limit; a block cuts them to its fields. Not guarded.
+struct HeaderInfo {
+    /// Keeps `readCount`.
+    void reset()
+    {
+        name.clear();
+        description.clear();
+        version.clear();
+        created = 0;
+    }
+
+    std::string name;
+    std::string description;
+    std::string version;
+    std::uint32_t created = 0;   ///< DATE_AND_TIME.
+    std::uint32_t readCount = 0; ///< Rises with each read into this object.
+};
+
+} // namespace kora::KrRecipe
