@@ -9,10 +9,11 @@ namespace kora::KrData {
 inline constexpr Status NULL_POINTER{0x80000005U};
 inline constexpr Status INVALID_ARGUMENT{0x80000008U};
 inline constexpr Status NO_FREE_OBJECT_NAME{0xC000507CU};
-inline constexpr Status OBJECT_NOT_FOUND{0xC0005081U};
 inline constexpr Status DEVICE_UNUSABLE{0xC000513EU};
 
 // Internal: answered between the layers, and logged.
+inline constexpr Status PV_TYPE_NOT_SUPPORTED{0x8090089DU};
+inline constexpr Status PV_NOT_LOCATED{0x8090089EU};
 inline constexpr Status REPORT_TEXT_OVERFLOW{0xC0900D49U};
 inline constexpr Status TYPE_NOT_RECORDABLE{0xC0900D4DU};
 inline constexpr Status NO_SAVE_INTERVAL_POSSIBLE{0xC0900D4EU};

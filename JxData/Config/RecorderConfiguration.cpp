@@ -79,6 +79,14 @@ void RecorderConfiguration::read(IConfigReader& reader)
     readFormat_(reader);
 }
 
+void RecorderConfiguration::takeTextFormat(IRecorderConfiguration const& other)
+{
+    columnSeparator_ = other.columnSeparator();
+    decimalMark_ = other.decimalMark();
+    decimalDigits_ = other.decimalDigits();
+    timeStampPattern_ = other.timeStampPattern();
+}
+
 void RecorderConfiguration::derivePatterns_()
 {
     pdfFilePattern_ = filePattern_.substr(0, filePattern_.find(".csv")) + ".pdf";

@@ -3,13 +3,17 @@
 #include "JxData/Config/IRecorderConfiguration.h"
 #include "Platform/Services/IConfigService.h"
 
+#include <memory>
+
 namespace kora::KrData {
 
-/// The values of the section "DataRecorder". Not guarded: each context works on a copy of its own.
+/// The values of the section "DataRecorder". Not guarded.
 class RecorderConfiguration final : public IRecorderConfiguration {
 public:
     /// A key that is missing or of another kind keeps its value.
     void read(IConfigReader& reader);
+    /// Takes over the separator, the number format and the time-stamp pattern.
+    void takeTextFormat(IRecorderConfiguration const& other);
 
     std::uint32_t const& maxFileSize() const override { return maxFileSize_; }
     std::uint32_t const& maxFiles() const override { return maxFiles_; }
@@ -80,5 +84,8 @@ private:
     std::string headerIcon_;
     std::vector<HeaderRow> rows_;
 };
+
+/// Never changes, so any context may read it; a change makes a new one.
+using SharedConfiguration = std::shared_ptr<RecorderConfiguration const>;
 
 } // namespace kora::KrData

@@ -1,0 +1,146 @@
+// The offsets say which entries are stored. The count only tells an empty ring from a full one, and
+// never claims more than the offsets do: it is lowered before the read offset moves, and raised after
+// the write offset has moved past a complete row.
+
+#include "JxData/Buffer/Fifo.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace kora::KrData {
+namespace {
+
+constexpr std::uint32_t ENTRY_SIZE = sizeof(IecType::Value);
+constexpr std::uint32_t BEGIN = sizeof(Header);
+/// Twice an offset still fits into a word.
+constexpr std::size_t LARGEST_BLOCK = INT32_MAX;
+
+/// Reaches memory after every earlier store and before every later one.
+void storeInOrder(std::uint32_t& word, std::uint32_t value)
+{
+    std::atomic_ref(word).store(value, std::memory_order_release);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+std::uint32_t entriesIn(std::size_t blockSize)
+{
+    return static_cast<std::uint32_t>(std::clamp<std::size_t>(blockSize, BEGIN, LARGEST_BLOCK) - BEGIN) /
+           ENTRY_SIZE;
+}
+
+bool isEntryBoundary(std::uint32_t offset)
+{
+    return offset >= BEGIN && (offset - BEGIN) % ENTRY_SIZE == 0;
+}
+
+} // namespace
+
+bool Fifo::recover(std::span<std::byte> block)
+{
+    if (block.size() < BEGIN)
+        return false;
+    auto& head = *reinterpret_cast<Header*>(block.data());
+    if (head.beginOffset != BEGIN || !isEntryBoundary(head.endOffset) ||
+        head.endOffset > std::min(block.size(), LARGEST_BLOCK))
+        return false;
+    if (head.count == 0)
+        return true;
+    for (std::uint32_t const offset : {head.readOffset, head.writeOffset})
+        if (!isEntryBoundary(offset) || offset >= head.endOffset)
+            return false;
+
+    std::uint32_t const wrap = head.writeOffset > head.readOffset ? 0 : head.endOffset - BEGIN;
+    std::uint32_t const stored = (head.writeOffset + wrap - head.readOffset) / ENTRY_SIZE;
+    if (head.count > stored)
+        return false;
+    storeInOrder(head.count, stored);
+    return true;
+}
+
+Fifo::Fifo(std::span<std::byte> block, std::size_t sizeLimit)
+    : block_(block.data()), head_(block.size() < BEGIN ? spareHead_ : *reinterpret_cast<Header*>(block_)),
+      capacity_(entriesIn(std::min(block.size(), sizeLimit)))
+{
+    if (head_.count == 0)
+        resizeMaxEntries(1);
+}
+
+void Fifo::resizeMaxEntries(std::uint32_t width)
+{
+    oldest_ = next();
+    width_ = width;
+    storeInOrder(head_.count, 0);
+    storeInOrder(head_.readOffset, BEGIN);
+    storeInOrder(head_.writeOffset, BEGIN);
+    storeInOrder(head_.beginOffset, BEGIN);
+    storeInOrder(head_.endOffset, BEGIN + capacity_ / width * width * ENTRY_SIZE);
+}
+
+bool Fifo::adoptRowWidth(std::uint32_t width)
+{
+    bool const fits = width != 0 && head_.count >= width && getMaxEntries() % width == 0 &&
+                      (head_.readOffset - BEGIN) / ENTRY_SIZE % width == 0;
+    width_ = fits ? width : 0;
+    if (fits) {
+        storeInOrder(head_.count, rowCount() * width);
+        storeInOrder(head_.writeOffset, advanced_(head_.readOffset, head_.count));
+    }
+    return fits;
+}
+
+bool Fifo::push(Row row)
+{
+    if (locked_ || row.size() != width_ || width_ > getMaxEntries())
+        return false;
+    if (isFull_())
+        pop_(1);
+    std::memcpy(block_ + head_.writeOffset, row.data(), row.size_bytes());
+    storeInOrder(head_.writeOffset, advanced_(head_.writeOffset, width_));
+    storeInOrder(head_.count, head_.count + width_);
+    return true;
+}
+
+void Fifo::popBefore(Sequence end)
+{
+    if (end > oldest_)
+        pop_(static_cast<std::uint32_t>(std::min(end, next()) - oldest_));
+}
+
+void Fifo::pop_(std::uint32_t rows)
+{
+    storeInOrder(head_.count, head_.count - rows * width_);
+    storeInOrder(head_.readOffset, advanced_(head_.readOffset, rows * width_));
+    oldest_ += rows;
+}
+
+void Fifo::assign(Fifo const& other)
+{
+    resizeMaxEntries(std::max(other.width_, 1U));
+    for (std::uint32_t index = 0; index < other.rowCount(); ++index)
+        push(other.row(index));
+}
+
+void Fifo::clear()
+{
+    resizeMaxEntries(std::max(width_, 1U));
+    head_.fileNumber = head_.totalSamples = head_.reserved = head_.intermediateFileNumber = 0;
+}
+
+std::uint32_t Fifo::getMaxEntries() const
+{
+    return (head_.endOffset - BEGIN) / ENTRY_SIZE;
+}
+
+IecType::Value const& Fifo::getEntry(std::uint32_t index) const
+{
+    return *reinterpret_cast<IecType::Value const*>(block_ + advanced_(head_.readOffset, index));
+}
+
+std::uint32_t Fifo::advanced_(std::uint32_t offset, std::uint32_t entries) const
+{
+    offset += entries * ENTRY_SIZE;
+    return offset < head_.endOffset ? offset : offset - (head_.endOffset - BEGIN);
+}
+
+} // namespace kora::KrData

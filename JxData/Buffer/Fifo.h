@@ -1,0 +1,78 @@
+#pragma once
+
+#include "JxData/Buffer/Header.h"
+#include "JxData/Values/IecType.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace kora::KrData {
+
+/// A ring of rows, oldest first, in a block that carries its own head and may outlive a power failure.
+///
+/// Rows go in and out whole. Wherever the power fails, `recover` finds every row whose `push` had
+/// returned and that was neither dropped nor removed, and no torn one. Not guarded.
+class Fifo {
+public:
+    /// Numbers the rows in the order of their arrival; a row keeps its number.
+    using Sequence = std::uint64_t;
+
+    /// Mends the head that a power failure left. Answers false when it is none of a ring in this block.
+    static bool recover(std::span<std::byte> block);
+
+    /// `block` is aligned to 4 bytes and holds zeros or a recovered ring; a new ring takes up to
+    /// `sizeLimit` bytes of it. A block too small for the head gives a buffer that refuses every row.
+    Fifo(std::span<std::byte> block, std::size_t sizeLimit);
+    Fifo(Fifo const&) = delete;
+    Fifo& operator=(Fifo const&) = delete;
+
+    /// Empties the buffer and lays it out for rows of `width` entries.
+    void resizeMaxEntries(std::uint32_t width);
+    /// Takes the stored entries as rows of `width`, without a last one that is incomplete. Where the
+    /// ring was not laid out for that width, and for 0, they stay but make no rows, and none is taken.
+    bool adoptRowWidth(std::uint32_t width);
+
+    /// A full buffer drops its oldest row. False while locked, or when no row of this width fits.
+    bool push(Row row);
+    /// Removes the rows before `end` that are still there.
+    void popBefore(Sequence end);
+    /// Replaces the content by the newest rows of `other`, as many as fit.
+    void assign(Fifo const& other);
+    /// Empties the buffer, and zeroes the recorder's words in the head.
+    void clear();
+
+    void lock() { locked_ = true; }
+    void unlock() { locked_ = false; }
+
+    std::uint32_t rowCount() const { return width_ == 0 ? 0 : head_.count / width_; }
+    Sequence oldest() const { return oldest_; }
+    Sequence next() const { return oldest_ + rowCount(); }
+    /// `index` counts from the oldest and lies below `rowCount()`. Valid until the next change.
+    Row row(std::uint32_t index) const { return {&getEntry(index * width_), width_}; }
+
+    // In entries.
+    std::uint32_t count() const { return head_.count; }
+    std::uint32_t capacity() const { return capacity_; }
+    std::uint32_t getMaxEntries() const;
+    /// `index` lies below `count()`.
+    IecType::Value const& getEntry(std::uint32_t index) const;
+
+    /// The offsets and the count in it are the buffer's own.
+    Header& header() { return head_; }
+
+private:
+    bool isFull_() const { return head_.count == getMaxEntries(); }
+    void pop_(std::uint32_t rows);
+    std::uint32_t advanced_(std::uint32_t offset, std::uint32_t entries) const;
+
+    Header spareHead_{}; ///< Serves where the block has no room for one.
+    std::byte* const block_;
+    Header& head_;
+    std::uint32_t const capacity_;
+    std::uint32_t width_ = 0;
+    Sequence oldest_ = 0;
+    bool locked_ = false;
+};
+
+} // namespace kora::KrData

@@ -1,0 +1,63 @@
+#include "JxData/Columns/PvRegistration.h"
+
+#include "JxCmp/Log/Log.h"
+#include "JxData/StatusWords.h"
+#include "JxRecipe/PvAccess/PvTreeWalker.h"
+
+namespace kora::KrData {
+namespace {
+
+/// The recorder's rules for the walk. Reports each name that cannot be located.
+class LoggingStatusListener final : public KrRecipe::IWalkRules {
+public:
+    Status checkValueType(Runtime::PvType type) const override
+    {
+        return type < Runtime::PvType::Lword ? Status{} : PV_TYPE_NOT_SUPPORTED;
+    }
+
+    Status reportNotLocated(char const* fullName, Status cause) override
+    {
+        Log::error(nullptr, "KrData", cause, "PV with name '%s' could not be located", fullName);
+        hasErrors = true;
+        return PV_NOT_LOCATED;
+    }
+
+    bool hasErrors = false;
+};
+
+/// Collects the scalars of a PV, each with the unit, description and scaling of the whole.
+class DataParameterVisitor final : public KrRecipe::ParameterVisitorBase {
+public:
+    explicit DataParameterVisitor(PvRegisterable const& whole) : whole_(whole) {}
+
+    std::vector<PvRegisterable> leaves;
+
+private:
+    void parameterFound(KrRecipe::ParameterInfo const& info) override
+    {
+        PvRegisterable& leaf = leaves.emplace_back(whole_);
+        leaf.name = info.fullName;
+        if (info.index != KrRecipe::NO_INDEX)
+            leaf.index = info.index;
+    }
+
+    PvRegisterable const& whole_;
+};
+
+} // namespace
+
+Status createColumns(PvRegisterable const& pv, InfoProvider const& info, Columns& columns)
+{
+    LoggingStatusListener listener;
+    DataParameterVisitor visitor(pv);
+    KrRecipe::PvTreeWalker(visitor, listener).performWalk(pv.name.c_str());
+    if (listener.hasErrors || visitor.leaves.empty())
+        return REGISTRATION_FAILED;
+
+    for (PvRegisterable& leaf : visitor.leaves)
+        if (!columns.emplace_back(ProcessVariable::create(std::move(leaf), info)))
+            return REGISTRATION_FAILED;
+    return {};
+}
+
+} // namespace kora::KrData

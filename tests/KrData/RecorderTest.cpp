@@ -1,0 +1,124 @@
+#include "tests/KrData/RecorderTest.h"
+
+#include <map>
+#include <numeric>
+
+namespace kora::Test {
+
+Lines rowsOf(std::string const& text)
+{
+    constexpr std::size_t HEAD_LINES = 5;
+    Lines lines;
+    for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end + 2) {
+        end = std::min(text.find("\r\n", begin), text.size());
+        lines.push_back(text.substr(begin, end - begin));
+    }
+    return {lines.begin() + std::min(HEAD_LINES, lines.size()), lines.end()};
+}
+
+RecorderTest::RecorderTest()
+{
+    config.set("FileNamePattern", "data.csv").set("TimeStampPattern", "T");
+    recorder.KrLink = plc.link("Oven");
+    recorder.DeviceName = text("Records");
+    recorder.SamplingTime = 10;
+}
+
+void RecorderTest::enable()
+{
+    plc.betweenCycles([&] { recorder.Enable = true; });
+    plc.runUntil([&] { return recorder.Active; });
+}
+
+template <class Instance>
+Instance& RecorderTest::activate_(Instance& instance, std::string_view name)
+{
+    plc.betweenCycles([&] {
+        instance.KrLink = recorder.KrLink;
+        instance.PVName = text(name);
+        instance.Enable = true;
+    });
+    plc.runUntil([&] { return instance.Active || instance.Error; });
+    return instance;
+}
+
+KrDataRegParInstance& RecorderTest::registerPv(std::string_view name, std::string_view unit,
+                                               std::string_view description, float scaling)
+{
+    auto& instance = block(KrDataRegPar);
+    instance.Unit = text(unit);
+    instance.Description = text(description);
+    instance.ScalingFactor = scaling;
+    return activate_(instance, name);
+}
+
+KrDataRegParLimitsInstance& RecorderTest::watchPv(std::string_view name, double lower, double upper)
+{
+    auto& instance = block(KrDataRegParLimits);
+    instance.LowerLimit = lower;
+    instance.UpperLimit = upper;
+    return activate_(instance, name);
+}
+
+void RecorderTest::enableWithCounter()
+{
+    auto& count = variable<std::int32_t>("gCount") = 1;
+    task.add([this, &count] { count = static_cast<std::int32_t>(recorder.Info.TotalSamples) + 1; });
+    enable();
+    registerPv("gCount");
+}
+
+void RecorderTest::start()
+{
+    plc.betweenCycles([&] { recorder.Record = true; });
+    plc.cycle();
+}
+
+void RecorderTest::stop()
+{
+    plc.betweenCycles([&] { recorder.Record = false; });
+    plc.cycle();
+    plc.runUntil([&] { return !recorder.CommandBusy; });
+}
+
+void RecorderTest::record(int cycles)
+{
+    start();
+    plc.runFor(cycles * 10ms);
+    stop();
+}
+
+void RecorderTest::pulse(KrBool& input)
+{
+    for (bool const level : {true, false}) {
+        plc.betweenCycles([&] { input = level; });
+        plc.cycle();
+    }
+}
+
+std::string RecorderTest::content(std::string const& file) const
+{
+    return readFile(device.directory() / file);
+}
+
+std::vector<int> RecorderTest::recordedCounts() const
+{
+    std::map<int, std::string> bySuffix;
+    for (std::string const& file : files())
+        if (file.starts_with("data"))
+            bySuffix[file == "data.csv" ? 0 : std::stoi(file.substr(file.find('_') + 1))] = file;
+    std::vector<int> values;
+    for (auto const& entry : bySuffix)
+        for (std::string const& row : rows(entry.second))
+            values.push_back(std::stoi(row.substr(row.find(';') + 1)));
+    return values;
+}
+
+std::vector<int> RecorderTest::counts(int first, int last)
+{
+    std::vector<int> values(last - first + 1);
+    std::iota(values.begin(), values.end(), first);
+    return values;
+}
+
+} // namespace kora::Test
