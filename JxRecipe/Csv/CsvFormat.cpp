@@ -1,0 +1,67 @@
+#include "JxRecipe/Csv/CsvFormat.h"
+
+#include "JxRecipe/Csv/CsvParameterReader.h"
+#include "JxRecipe/Csv/CsvParameterWriter.h"
+#include "JxRecipe/Storage/PreviewProcess.h"
+#include "JxRecipe/Storage/ReadProcess.h"
+#include "JxRecipe/Storage/WriteProcess.h"
+
+namespace kora::KrRecipe {
+namespace {
+
+using Title = CsvParameterReader::Title;
+
+CsvOptions optionsOf(RecipeConfiguration const& configuration)
+{
+    return {configuration.columnSeparator, configuration.decimalMark};
+}
+
+Status writeCsv(WriteProcess& process)
+{
+    RecipeOutput output(process.configuration());
+    if (Status const status = output.create(process.file()); status.isNegative())
+        return process.fail(status);
+
+    CsvParameterWriter writer(output.stream(), optionsOf(process.configuration()));
+    process.writeParameters(writer);
+
+    Status const closed = output.close();
+    if (Status const status = closed.isNegative() ? Status{} : process.seal(output); status.isNegative())
+        return process.fail(status);
+    process.audit();
+    return closed.isNegative() ? process.fail(closed) : process.conclude();
+}
+
+Status readCsv(ReadProcess& process)
+{
+    process.auditStart();
+    RecipeInput input(process.configuration());
+    std::string text;
+    if (Status const status = input.readAll(process.file(), text); status.isNegative())
+        return process.fail(status);
+    if (Status const status = process.verify(input); status.isNegative())
+        return process.fail(status);
+
+    CsvParameterReader reader(text, optionsOf(process.configuration()), Title::Skipped, process.listener(),
+                              process.file().path.c_str());
+    process.readParameters(reader, input.size());
+    return process.conclude();
+}
+
+/// A file that cannot be read has an empty header.
+Status previewCsv(PreviewProcess& process)
+{
+    std::string text;
+    if (!RecipeInput(process.configuration()).readAll(process.file(), text).isNegative()) {
+        CsvParameterReader reader(text, optionsOf(process.configuration()), Title::Searched,
+                                  process.listener(), "");
+        process.readHeader(reader);
+    }
+    return {};
+}
+
+} // namespace
+
+constinit RecipeFormat const CSV_FORMAT{"csv", "kora.Recipe.Csv", writeCsv, readCsv, previewCsv};
+
+} // namespace kora::KrRecipe

@@ -1,0 +1,86 @@
+#include "JxRecipe/Storage/SignatureFile.h"
+
+#include "JxBase/StringFormat.h"
+#include "JxRecipe/StatusWords.h"
+#include "JxRecipe/Storage/Document.h"
+
+namespace kora::KrRecipe {
+namespace {
+
+using Storage::Digest;
+
+constexpr Status SIGNATURE_MISMATCH{0xC09008B9U};
+constexpr Status SIGNATURE_UNREADABLE{0xC09008BAU};
+
+constexpr char const* EXTENSION = "krrecipesgn";
+constexpr char const* ELEMENT = "KrRecipeSignature";
+constexpr char const* VALUE = "Value";
+
+std::string toHex(Digest const& digest)
+{
+    std::string text;
+    for (std::uint8_t const byte : digest)
+        stringAppendF(text, "%02x", byte);
+    return text;
+}
+
+/// A pair of digits that is missing or malformed leaves its byte 0.
+Digest fromHex(llvm::StringRef text)
+{
+    Digest digest{};
+    for (std::size_t i = 0; i < digest.size(); ++i)
+        text.substr(2 * i, 2).getAsInteger(16, digest[i]);
+    return digest;
+}
+
+/// Takes the same time wherever the two differ.
+bool sameDigest(Digest const& a, Digest const& b)
+{
+    unsigned volatile difference = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        difference = difference | (a[i] ^ b[i]);
+    return difference == 0;
+}
+
+} // namespace
+
+SignatureFile::SignatureFile(RecipeFile const& recipe, StatusListener& listener)
+    : device_(recipe.device.c_str()), path_(recipe.path.appendExtension(EXTENSION)), listener_(listener)
+{
+}
+
+Status SignatureFile::write(Digest const& digest)
+{
+    Document document;
+    if (Status const status = document.createInitialised(listener_); status.isNegative())
+        return status;
+    IDataWriter* const writer = document->cursor(nullptr);
+    if (!writer)
+        return SAVED_WITH_ERRORS;
+
+    writer->beginDocument();
+    writer->beginElement(ELEMENT);
+    writer->writeAttribute("Type", "HMAC-SHA256");
+    writer->writeAttribute(VALUE, toHex(digest).c_str());
+    writer->endElement();
+    return document->saveFile(path_.c_str(), device_);
+}
+
+Status SignatureFile::verify(Digest const& actual)
+{
+    Document document;
+    if (Status const status = document.createInitialised(listener_); status.isNegative())
+        return status;
+    if (Status const status = document->loadFile(path_.c_str(), device_); status.isNegative())
+        return listener_.report(status, SIGNATURE_UNREADABLE);
+    IDataReader* const reader = document->cursor(nullptr);
+    if (!reader)
+        return listener_.report(SIGNATURE_MISMATCH, SIGNATURE_UNREADABLE);
+
+    reader->toRoot();
+    reader->toFirstChildNamed(ELEMENT);
+    Digest const stored = fromHex(reader->getAttribute(VALUE, ""));
+    return sameDigest(stored, actual) ? Status{} : listener_.report(SIGNATURE_MISMATCH);
+}
+
+} // namespace kora::KrRecipe

@@ -1,0 +1,183 @@
+#include "JxCmp/Component/BlockDriver.h"
+#include "JxCmp/Service/WeakServiceRef.h"
+#include "JxRecipe/Registration/ParameterServices.h"
+#include "JxRecipe/StatusWords.h"
+#include "KrRecipe/Faceplates.h"
+#include "KrRecipe/KrRecipe.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace kora::KrRecipe {
+namespace {
+
+/// A request from another task on its way to an output. Only the block takes it beyond `Requested`.
+class Notification {
+public:
+    enum class State {
+        Idle,
+        Requested,
+        Shown,
+    };
+
+    /// Merges with one that is under way.
+    void request()
+    {
+        State idle = State::Idle;
+        state_.compare_exchange_strong(idle, State::Requested);
+    }
+
+    State state() const { return state_; }
+
+    void show(KrBool& output)
+    {
+        output = true;
+        state_ = State::Shown;
+    }
+
+    void clear(KrBool& output)
+    {
+        output = false;
+        state_ = State::Idle;
+    }
+
+private:
+    std::atomic<State> state_ = State::Idle;
+};
+
+/// Registers the block's PV, and shows each request for an update for one cycle.
+template <class FB>
+class ParameterBlockAdapter : public ComponentBase<FB>, private IParameterChangeListener {
+protected:
+    virtual void onRegistered_(IParameterService& /*service*/) {}
+
+    void run() override
+    {
+        FB& block = this->block();
+        switch (update_.state()) {
+        case Notification::State::Idle: break;
+        case Notification::State::Requested: update_.show(block.UpdateNotification); break;
+        case Notification::State::Shown: update_.clear(block.UpdateNotification); break;
+        }
+        if (errorReset_(block.ErrorReset))
+            this->clearStatus();
+    }
+
+    bool onBeforeShutdown() override
+    {
+        update_.clear(this->block().UpdateNotification);
+        return true;
+    }
+
+private:
+    ComponentType::Enum componentType() const final { return ComponentType::Child; }
+
+    Status createInstanceNameCore(IRegistry& linkNode, std::string& name) final
+    {
+        if (!this->block().PVName)
+            return PV_NAME_NULL;
+        std::string pvName = this->block().PVName;
+        std::replace(pvName.begin(), pvName.end(), ':', '_');
+        name = std::string(linkNode.getInstanceName()) + '.' + pvName;
+        return {};
+    }
+
+    Status onCreated() final
+    {
+        char const* const pvName = this->block().PVName;
+        char const* const category = this->block().Category;
+        if (!pvName)
+            return PV_NAME_NULL;
+
+        auto const factory = getGlobalService<IParameterFactory>();
+        IParameterService* const service =
+            factory ? factory->createService(this->registry(), *this, category) : nullptr;
+        if (!service)
+            return ACTIVATION_FAILED;
+        if (Status const status = service->registerPVName(pvName, category); status.isNegative())
+            return status == NO_PV_AT_ADDRESS ? INVALID_PV_NAME : status;
+        onRegistered_(*service);
+        return {};
+    }
+
+    void notifyUpdate() final { update_.request(); }
+
+    Notification update_;
+    RisingEdge errorReset_;
+};
+
+class KrRecipeRegParAdapter final : public ParameterBlockAdapter<KrRecipeRegParInstance> {
+    char const* componentName() const override { return "KrRecipeRegPar"; }
+    WebHandler webHandler() const override { return webServiceFBKrRecipeRegPar; }
+    bool notifySave() override { return false; }
+};
+
+/// Also holds each save until `ConfirmSave` rises, or the block is disabled.
+class KrRecipeRegParSyncAdapter final : public ParameterBlockAdapter<KrRecipeRegParSyncInstance> {
+    char const* componentName() const override { return "KrRecipeRegParSync"; }
+    WebHandler webHandler() const override { return webServiceFBKrRecipeRegParSync; }
+
+    void onRegistered_(IParameterService& service) override
+    {
+        service_.assign(&service);
+        holdsSaves_ = true;
+    }
+
+    bool notifySave() override
+    {
+        if (!holdsSaves_)
+            return false;
+        save_.request();
+        return true;
+    }
+
+    void run() override
+    {
+        bool const confirmed = confirmSave_(block().ConfirmSave);
+        Notification::State const state = save_.state();
+        if (state == Notification::State::Requested) {
+            save_.show(block().SaveNotification);
+        } else if (state == Notification::State::Shown && confirmed) {
+            // In this order, so that the request of the next save finds the notification idle.
+            save_.clear(block().SaveNotification);
+            if (!releaseSave_())
+                setStatus(MISSING_RECIPE);
+        }
+        ParameterBlockAdapter::run();
+    }
+
+    /// A hold that is being taken at this moment is released too: the service waits for it.
+    bool onBeforeShutdown() override
+    {
+        holdsSaves_ = false;
+        save_.clear(block().SaveNotification);
+        releaseSave_();
+        return ParameterBlockAdapter::onBeforeShutdown();
+    }
+
+    bool releaseSave_()
+    {
+        auto const service = service_.lock();
+        if (service)
+            service->confirmSave();
+        return static_cast<bool>(service);
+    }
+
+    WeakServiceRef<IParameterService> service_;
+    std::atomic<bool> holdsSaves_ = false; ///< From the registration to the shutdown.
+    Notification save_;
+    RisingEdge confirmSave_;
+};
+
+} // namespace
+} // namespace kora::KrRecipe
+
+void KrRecipeRegPar(KrRecipeRegParInstance* instance)
+{
+    kora::runComponent<kora::KrRecipe::KrRecipeRegParAdapter>(instance);
+}
+
+void KrRecipeRegParSync(KrRecipeRegParSyncInstance* instance)
+{
+    kora::runComponent<kora::KrRecipe::KrRecipeRegParSyncAdapter>(instance);
+}
