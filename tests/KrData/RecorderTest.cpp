@@ -96,6 +96,12 @@ void RecorderTest::pulse(KrBool& input)
     }
 }
 
+void RecorderTest::removeFiles()
+{
+    for (std::string const& file : files())
+        std::filesystem::remove(device.directory() / file);
+}
+
 std::string RecorderTest::content(std::string const& file) const
 {
     return readFile(device.directory() / file);

@@ -51,6 +51,7 @@ protected:
 
     /// Of the files on the device, sorted.
     Lines files() const { return fileNames(device.directory()); }
+    void removeFiles();
     std::string content(std::string const& file = "data.csv") const;
     Lines rows(std::string const& file = "data.csv") const { return rowsOf(content(file)); }
     /// The first value of each row in "data.csv", "data_1.csv" and so on, as far as they exist.
