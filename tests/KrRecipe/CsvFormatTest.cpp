@@ -1,35 +1,31 @@
 #include "tests/KrRecipe/RecipeTest.h"
 
-#include <cstring>
-
 namespace kora::Test {
 namespace {
 
 using namespace testing;
 
-struct Dough {
-    std::int16_t a;
-    float b[2];
-    char c[9];
-};
-
-class RecipeCsv : public FormatTest<Csv> {
+/// The parameter tells whether the runtime offers its element iteration.
+class RecipeCsv : public FormatTest<Csv>, public WithParamInterface<bool> {
 protected:
-    RecipeCsv() { parameter("gRecipe"); }
-
-    /// Loads a file with these rows after the title and the type row of `gRecipe`.
-    Status loadRows(std::string const& rows)
+    RecipeCsv()
     {
-        store("Parameter;Field;DataType;Value\r\ngRecipe;$Type;STRING;PvParameter\r\n" + rows);
-        plc.logJournal().clear();
-        return load();
+        plc.variables().offersElementIteration = GetParam();
+        parameter("gRecipe");
     }
 
-    Dough& dough = variable<Dough>(
-        "gRecipe", Host::structure<Dough>({{"a", &Dough::a}, {"b", &Dough::b}, {"c", &Dough::c}}));
+    /// Loads a file with these rows from its third line on.
+    Status loadRows(std::string const& rows)
+    {
+        return load("Parameter;Field;DataType;Value\r\ngRecipe;$Type;STRING;PvParameter\r\n" + rows);
+    }
+
+    Dough& dough = variable<Dough>("gRecipe", doughType());
 };
 
-TEST_F(RecipeCsv, WritesTheKnownFileAndReadsItBack)
+INSTANTIATE_TEST_SUITE_P(BackEnds, RecipeCsv, Bool());
+
+TEST_P(RecipeCsv, WritesTheKnownFileAndReadsItBack)
 {
     dough = {5, {1.5F, 2.0F}, "x;y"};
     recipe.Header = &keep<KrRecipeCsvHeaderType>({"Recipe A", "", "1.0", 1700000000});
@@ -54,6 +50,137 @@ TEST_F(RecipeCsv, WritesTheKnownFileAndReadsItBack)
     EXPECT_THAT(*recipe.Header, FieldsAre(StrEq("Recipe A"), StrEq(""), StrEq("1.0"), 1700000000));
     EXPECT_STREQ(recipe.Info.LastLoadedRecipe, "bread.csv");
     EXPECT_THAT(plc.alarms(), IsEmpty());
+}
+
+TEST_P(RecipeCsv, QuotesEveryCellThatNeedsIt)
+{
+    settings.set("Format/ColumnSeparator", ",").set("Format/DecimalMark", ".,");
+    dough = {-5, {0.1F, 2.0F}, "a\"\r\n b"};
+    ASSERT_EQ(save(), Status{});
+    EXPECT_EQ(stored(), "Parameter,Field,DataType,Value\r\n"
+                        "gRecipe,$Type,STRING,PvParameter\r\n"
+                        "gRecipe,gRecipe.a,INT,-5\r\n"
+                        "gRecipe,gRecipe.b[0],REAL,\"0,10000000149011612\"\r\n"
+                        "gRecipe,gRecipe.b[1],REAL,2\r\n"
+                        "gRecipe,gRecipe.c,STRING,\"a\"\"\r\n b\"");
+    dough = {};
+    ASSERT_EQ(load(), Status{});
+    EXPECT_THAT(dough, FieldsAre(-5, ElementsAre(0.1F, 2.0F), StrEq("a\"\r\n b")));
+}
+
+TEST_P(RecipeCsv, SkipsAndReportsABadRowAndGoesOn)
+{
+    struct Case {
+        std::string row;
+        Matcher<Host::LogEntry const&> report;
+    };
+    std::string const longNumber(127, '1');
+    Case const cases[] = {
+        {"gRecipe.a;INT;40000", Reported(0x809008A4, {"gRecipe.a"})},
+        {"gRecipe.a;INT;12x", Reported(0x8090089B, {"12x", "bread.csv"})},
+        {"gRecipe.a;INT;", Reported(0x8090089B, {"", "bread.csv"})},
+        {"gRecipe.a;INT;2147483648", Reported(0x8090089B, {"2147483648", "bread.csv"})},
+        {"gRecipe.a;DINT;1", Reported(0x809008A3, {"gRecipe.a"})},
+        {"gRecipe.a;Int;1", Reported(0x809008A2, {"Int", "gRecipe.a"})},
+        {"gRecipe.b[0];REAL;1e39", Reported(0x809008A4, {"gRecipe.b[0]"})},
+        {"gRecipe.b[0];REAL;1,5,", Reported(0x8090089E, {"1,5,", "bread.csv"})},
+        {"gRecipe.b[0];REAL;" + longNumber, Reported(0x8090089E, {longNumber, "bread.csv"})},
+        {"gRecipe.b;REAL;1", Reported(0x809008A3, {"gRecipe.b"})},
+        {"gRecipe.b[2];REAL;1", Reported(0x809008A1, {"gRecipe.b[2]"})},
+        {"gRecipe.c;STRING;123456789", Reported(0x809008A5, {"gRecipe.c"})},
+        {"gRecipe.a;INT", Reported(0x809008A9, {"Line: 4"}, 0x8090089A)},
+        {"gRecipe.a;INT;1\ngRecipe;gRecipe.a;INT;2", Reported(0x809008A9, {"Line: 5"}, 0x8090089A)},
+    };
+    for (Case const& bad : cases) {
+        SCOPED_TRACE(bad.row);
+        dough = {1, {2, 3}, "four"};
+        EXPECT_EQ(loadRows("gRecipe;" + bad.row + "\r\ngRecipe;gRecipe.b[1];REAL; 7.5 \r\n"),
+                  krRECIPE_WRN_LOAD_WITH_WARN);
+        EXPECT_THAT(dough, FieldsAre(1, ElementsAre(2, 7.5), StrEq("four")));
+        EXPECT_THAT(plc.log(), Contains(bad.report).Times(1));
+        EXPECT_THAT(plc.alarms(), ElementsAre("LoadFailedPartial"));
+    }
+}
+
+TEST_P(RecipeCsv, ConvertsLenientlyButNeverToAnotherValue)
+{
+    auto& count = variable<std::uint32_t>("gCount");
+    auto& on = variable<bool>("gOn");
+    auto& label = variable<char16_t[4]>("gLabel");
+    for (char const* name : {"gCount", "gOn", "gLabel"})
+        parameter(name);
+    auto const loadCells = [&](std::string const& number, std::string const& flag, std::string const& word) {
+        return loadRows("gCount;;;\r\ngCount;gCount;UDINT;" + number + "\r\ngOn;;;\r\ngOn;gOn;BOOL;" + flag +
+                        "\r\ngLabel;;;\r\ngLabel;gLabel;WSTRING;" + word);
+    };
+
+    EXPECT_EQ(loadCells("-1", " yes ", "€€€"), Status{});
+    EXPECT_EQ(loadCells("4294967296", "maybe", "\xC3("), krRECIPE_WRN_LOAD_WITH_WARN);
+    EXPECT_THAT(plc.log(),
+                ElementsAre(AllOf(Reported(0x8090089C, {"4294967296", "bread.csv"}),
+                                  Field(&Host::LogEntry::integers, ElementsAre(4, 3))),
+                            Reported(0x8090089D, {"maybe", "bread.csv"}), Reported(0x809008A7, {"gLabel"})));
+    EXPECT_EQ(loadCells("-4294967296", "", "abcd"), krRECIPE_WRN_LOAD_WITH_WARN);
+    EXPECT_THAT(plc.log(), AllOf(SizeIs(3), Contains(Reported(0x809008A5, {"gLabel"}))));
+    EXPECT_EQ(count, 4294967295);
+    EXPECT_TRUE(on);
+    EXPECT_EQ(std::u16string(label), u"€€€");
+}
+
+TEST_P(RecipeCsv, WritesToNothingButTheRegisteredPv)
+{
+    auto& neighbour = variable<std::int16_t>("gRecipe2");
+    EXPECT_EQ(loadRows("gRecipe;gRecipe2;INT;1"), krRECIPE_WRN_LOAD_WITH_WARN);
+    EXPECT_THAT(plc.log(), ElementsAre(Reported(0x809008A1, {"gRecipe2"})));
+    EXPECT_EQ(neighbour, 0);
+
+    // On the controller this structure has the size of an enumeration.
+    struct Holder {
+        std::int32_t* target;
+    };
+    auto& holder = variable<Holder>("gHolder", Host::structure<Holder>({{"target", &Holder::target}}));
+    auto* const target = holder.target = &keep<std::int32_t>();
+    parameter("gHolder");
+    EXPECT_EQ(loadRows("gHolder;;;\r\ngHolder;gHolder;DINT;4096"), krRECIPE_WRN_LOAD_WITH_WARN);
+    EXPECT_EQ(holder.target, target);
+}
+
+TEST_P(RecipeCsv, ReadsEachParameterFromItsFirstRunOfRows)
+{
+    auto& early = variable<std::int16_t>("gEarly");
+    auto& absent = variable<std::int16_t>("gAbsent") = 9;
+    parameter("gAbsent");
+    parameter("gEarly");
+    EXPECT_EQ(load("gRecipe;the title;is not;read\r\n"
+                   "gEarly;gEarly;INT;1\r\n"
+                   "gEarly;gEarly;INT;2\r\n"
+                   "gRecipe;gRecipe.a;INT;3\r\n"
+                   "gRecipe;gRecipe.b[0];REAL;4\r\n"
+                   "gEarly;gEarly;INT;5\r\n"
+                   "gRecipe;gRecipe.b[1];REAL;6\r\n"),
+              Status{});
+    EXPECT_EQ(early, 2);
+    EXPECT_EQ(absent, 9);
+    EXPECT_THAT(dough, FieldsAre(0, ElementsAre(4, 0), _));
+    EXPECT_EQ(device.calls(Host::FileCall::Read), 1);
+
+    EXPECT_EQ(load(""), krRECIPE_WRN_NO_PV_FOUND);
+}
+
+TEST_P(RecipeCsv, HeaderIsCutToItsFieldsAndSkipsAMistypedOne)
+{
+    recipe.Header = &keep<KrRecipeCsvHeaderType>();
+    EXPECT_EQ(loadRows("KrRecipe.Header;$Type;STRING;HeaderData\r\n"
+                       "KrRecipe.Header;Version;UDINT;2\r\n"
+                       "KrRecipe.Header;Author;STRING;me\r\n"
+                       "KrRecipe.Header;Name;STRING;" +
+                       std::string(300, 'n')),
+              krRECIPE_WRN_LOAD_WITH_WARN);
+    EXPECT_THAT(plc.log(), ElementsAre(Reported(0x809008B7, {"Version", "STRING", "UDINT"})));
+    EXPECT_THAT(*recipe.Header, FieldsAre(StrEq(std::string(100, 'n')), StrEq(""), StrEq(""), 0));
+
+    EXPECT_EQ(loadRows(""), Status{});
+    EXPECT_EQ(recipe.Header->Name[0], 'n') << "a file without a header leaves the block's alone";
 }
 
 } // namespace

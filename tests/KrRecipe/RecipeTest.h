@@ -11,8 +11,6 @@ namespace kora::Test {
 /// A program with the recipe module, the device "Recipes" and the link "Oven".
 class RecipeTest : public PlcTest {
 protected:
-    RecipeTest() { plc.load("KrRecipe"); }
-
     /// An enabled block for the file "bread". It reads autosave and auditing in the next cycle.
     template <class Instance>
     Instance& fileBlock(void (*entry)(Instance*), std::string const& link = "Oven",
@@ -41,6 +39,13 @@ protected:
         instance->Category = category ? text(category) : nullptr;
         instance->Enable = true;
         return *instance;
+    }
+
+    /// Makes a link that shares its parameters with all others made this way. Answers its name.
+    std::string inBakery(std::string const& link)
+    {
+        plc.link(link, "Bakery");
+        return link;
     }
 
     /// Runs the cycles that it takes for enabled blocks to become active, and for disabled ones to go.
@@ -79,8 +84,35 @@ protected:
 
     std::filesystem::path file(std::string const& name) const { return device.directory() / name; }
 
+    /// How often the module's library service is held, by work under way among others.
+    std::int32_t libraryReferences()
+    {
+        auto const library = plc.com().getService("KrRecipe", SERVICE_VERSION);
+        std::int32_t const count = library->acquire();
+        library->release();
+        return count;
+    }
+
+    Host::Module& module = plc.load("KrRecipe");
     Host::Device& device = plc.device("Recipes");
 };
+
+/// Matches a log entry by its status word and its texts.
+inline auto Reported(std::uint32_t status, std::vector<std::string> const& texts, std::uint32_t cause = 0)
+{
+    return Logged(Status{status}, texts, Status{cause});
+}
+
+struct Dough {
+    std::int16_t a;
+    float b[2];
+    char c[9];
+};
+
+inline Host::TypeRef doughType()
+{
+    return Host::structure<Dough>({{"a", &Dough::a}, {"b", &Dough::b}, {"c", &Dough::c}});
+}
 
 /// What tells the two file blocks apart, for tests that hold for both.
 struct Csv {
@@ -97,6 +129,8 @@ struct Xml {
     static constexpr char const* FILE_NAME = "bread.xml";
 };
 
+using Formats = testing::Types<Csv, Xml>;
+
 /// With one file block of the format.
 template <class Format>
 class FormatTest : public RecipeTest {
@@ -105,6 +139,15 @@ protected:
     Status load() { return RecipeTest::load(recipe); }
     std::string stored() const { return readFile(file(Format::FILE_NAME)); }
     void store(std::string_view content) const { writeFile(file(Format::FILE_NAME), content); }
+
+    /// Loads a file with this content, after forgetting what was reported before.
+    Status load(std::string_view content)
+    {
+        store(content);
+        plc.logJournal().clear();
+        plc.alarmJournal().clear();
+        return load();
+    }
 
     typename Format::Instance& recipe = fileBlock(Format::ENTRY);
     Host::ConfigSection settings = plc.config("Oven", Format::SECTION);

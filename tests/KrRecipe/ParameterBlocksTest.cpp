@@ -1,0 +1,179 @@
+#include "tests/KrRecipe/RecipeTest.h"
+
+#include <cstring>
+#include <random>
+
+namespace kora::Test {
+namespace {
+
+using namespace testing;
+using Sync = KrRecipeRegParSyncInstance;
+
+class ParameterBlocks : public RecipeTest {
+protected:
+    void startSave()
+    {
+        settle();
+        recipe.Save = true;
+        settle();
+    }
+
+    void confirm(Sync& holder)
+    {
+        holder.ConfirmSave = false;
+        plc.cycle();
+        holder.ConfirmSave = true;
+        settle();
+    }
+
+    KrRecipeCsvInstance& recipe = fileBlock(KrRecipeCsv, inBakery("Oven"));
+    std::int16_t& heat = variable<std::int16_t>("gHeat");
+    std::int16_t& fan = variable<std::int16_t>("::Bake:fan");
+};
+
+TEST_F(ParameterBlocks, ActivationNeedsAPvThatIsNotRegisteredYet)
+{
+    auto& good = parameter("::Bake:fan");
+    auto& twice = parameter<Sync>("::Bake:fan");
+    auto& unknown = parameter<Sync>("gHeat ");
+    auto& unconnected = parameter("");
+    unconnected.PVName = nullptr;
+    settle();
+    EXPECT_TRUE(good.Active);
+    EXPECT_TRUE(plc.node("Oven").getChild("Oven.__Bake_fan"));
+    EXPECT_EQ(twice.StatusID, krRECIPE_ERR_ACTIVATION);
+    EXPECT_EQ(unknown.StatusID, krRECIPE_ERR_INVALID_PV_NAME);
+    EXPECT_EQ(unconnected.StatusID, krRECIPE_ERR_PV_NAME_NULL);
+    EXPECT_EQ(save(recipe), Status{});
+
+    plc.withdraw("kora.Recipe.ParameterFactory");
+    auto& late = parameter("gHeat");
+    settle();
+    EXPECT_EQ(late.StatusID, krRECIPE_ERR_ACTIVATION);
+}
+
+TEST_F(ParameterBlocks, UpdateIsAPulseOfOneCycleInItsCategory)
+{
+    auto& concerned = parameter<Sync>("gHeat", "bread");
+    auto& other = parameter("::Bake:fan", "cake");
+    recipe.Category = text("bread");
+    settle();
+
+    recipe.UpdateNotification = true;
+    int pulses = 0;
+    for (int cycle = 0; cycle < 10; ++cycle) {
+        plc.cycle();
+        pulses += concerned.UpdateNotification;
+        EXPECT_FALSE(other.UpdateNotification);
+    }
+    EXPECT_EQ(pulses, 1);
+    EXPECT_TRUE(recipe.CommandDone);
+}
+
+TEST_F(ParameterBlocks, SaveWaitsForARisingConfirmationOfEachHolder)
+{
+    auto& first = parameter<Sync>("gHeat");
+    auto& second = parameter<Sync>("::Bake:fan");
+    recipe.Header = &keep<KrRecipeCsvHeaderType>();
+    first.ConfirmSave = true;
+    startSave();
+    EXPECT_TRUE(first.SaveNotification && second.SaveNotification);
+    EXPECT_EQ(recipe.Info.PendingSync, 2);
+
+    confirm(first);
+    confirm(first);
+    EXPECT_FALSE(first.SaveNotification);
+    EXPECT_EQ(recipe.Info.PendingSync, 1);
+    EXPECT_THAT(fileNames(device.directory()), IsEmpty());
+
+    heat = 123;
+    std::strcpy(recipe.Header->Name, "at the last moment");
+    confirm(second);
+    EXPECT_EQ(finish(recipe), Status{});
+    EXPECT_THAT(readFile(file("bread.csv")), AllOf(HasSubstr("INT;123"), HasSubstr("at the last moment")));
+}
+
+TEST_F(ParameterBlocks, DisabledHolderLetsTheSaveGoOn)
+{
+    auto& holder = parameter<Sync>("gHeat");
+    parameter("::Bake:fan");
+    startSave();
+    holder.Enable = false;
+    EXPECT_EQ(finish(recipe), krRECIPE_WRN_SAVE_WITH_WARN) << "one block held the save and one did not";
+    EXPECT_THAT(plc.log(), Contains(Reported(0x80900899, {})));
+    EXPECT_FALSE(holder.SaveNotification);
+}
+
+TEST_F(ParameterBlocks, HeldSaveDoesNotHoldUpTheFileBlocksTeardown)
+{
+    auto& holder = parameter<Sync>("gHeat");
+    settle();
+    auto const references = libraryReferences();
+    startSave();
+    recipe.Enable = recipe.Save = false;
+    settle();
+    EXPECT_FALSE(recipe.Active);
+    EXPECT_THAT(fileNames(device.directory()), IsEmpty());
+
+    recipe.Enable = true;
+    startSave();
+    confirm(holder);
+    EXPECT_EQ(finish(recipe), Status{});
+    EXPECT_EQ(libraryReferences(), references);
+}
+
+TEST_F(ParameterBlocks, ConfirmationCountsOnlyForTheSaveThatItsBlockHolds)
+{
+    auto& bread = parameter<Sync>("gHeat", "bread");
+    auto& cake = parameter<Sync>("::Bake:fan", "cake");
+    auto& other = fileBlock(KrRecipeXml, inBakery("Mixer"));
+    other.Category = text("cake");
+    settle();
+    other.Save = true;
+    settle();
+
+    EXPECT_EQ(save(recipe), krRECIPE_ERR_SYNC_SAVE_ACTIVE);
+    ASSERT_TRUE(bread.SaveNotification);
+    confirm(cake);
+    finish(other);
+
+    recipe.Category = text("cake");
+    startSave();
+    confirm(bread);
+    EXPECT_EQ(recipe.Info.PendingSync, 1);
+    EXPECT_TRUE(recipe.CommandBusy);
+}
+
+TEST_F(ParameterBlocks, BlocksOfTwoTasksMayComeAndGoDuringAnyCommand)
+{
+    Host::Task& saving = plc.task(1ms);
+    Host::Task& holding = plc.task(1ms);
+    plc.config("Mixer", Xml::SECTION)
+        .set("Auditing/Type", 1)
+        .set("AutoSave/Type", 1)
+        .set("AutoSave/Interval", 0);
+    auto& csv = fileBlock(KrRecipeCsv, inBakery("Proofer"), &saving);
+    auto& xml = fileBlock(KrRecipeXml, inBakery("Mixer"), &holding);
+    auto& sync = parameter<Sync>("gHeat", nullptr, "Oven", &holding);
+    auto& plain = parameter("::Bake:fan", nullptr, "Oven", &holding);
+    csv.Header = &keep<KrRecipeCsvHeaderType>();
+
+    auto const flipAtRandom = [](Host::Task& inTask, std::vector<KrBool*> const& rare,
+                                 std::vector<KrBool*> const& often) {
+        inTask.add([=, random = std::minstd_rand(rare.size())]() mutable {
+            for (KrBool* const input : rare)
+                *input = random() % 16 != 0;
+            for (KrBool* const input : often)
+                *input = random() % 2;
+        });
+    };
+    flipAtRandom(saving, {&csv.Enable}, {&csv.Save, &csv.Load, &csv.UpdateNotification, &csv.ErrorReset});
+    flipAtRandom(holding, {&xml.Enable, &sync.Enable, &plain.Enable}, {&sync.ConfirmSave, &xml.Load});
+
+    plc.start();
+    plc.runUntil([&] { return device.calls(Host::FileCall::Create) >= 25; });
+    plc.stop();
+}
+
+} // namespace
+} // namespace kora::Test
