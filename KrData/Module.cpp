@@ -3,22 +3,19 @@
 #include "JxCmp/Library/KrLibrary.h"
 
 namespace kora {
-namespace {
 
-std::int32_t libraryInit(std::int32_t phase)
+KR_API std::int32_t lib_init(std::int32_t phase)
 {
     KrLibrary::init(phase, "KrData");
     return 0;
 }
 
-std::int32_t libraryExit(std::int32_t phase)
+KR_API std::int32_t libraryExit(std::int32_t phase)
 {
     KrLibrary::exit(phase);
     return 0;
 }
 
-} // namespace
-
-ModuleDefinition const MODULE{nullptr, libraryInit, libraryExit};
+constinit ModuleDefinition const MODULE{nullptr, lib_init, libraryExit};
 
 } // namespace kora
