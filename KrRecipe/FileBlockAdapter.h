@@ -6,7 +6,7 @@
 #include "JxRecipe/Core/RecipeCore.h"
 #include "JxRecipe/Core/RecipeInfo.h"
 #include "JxRecipe/StatusWords.h"
-#include "KrRecipe/KrRecipe.h"
+#include "KrRecipe/HeaderFields.h"
 
 #include <array>
 #include <optional>
@@ -127,12 +127,8 @@ private:
 
     void writeOutputs_(FB& block)
     {
-        if (auto const loaded = info_.takeInbound(); loaded && block.Header) {
-            copyCString(block.Header->Name, loaded->name);
-            copyCString(block.Header->Description, loaded->description);
-            copyCString(block.Header->Version, loaded->version);
-            block.Header->DateTime = loaded->created;
-        }
+        if (auto const loaded = info_.takeInbound(); loaded && block.Header)
+            copyHeader(*block.Header, *loaded);
         block.Info.FileSize = info_.getFileSize();
         block.Info.PendingSync = info_.getPendingSync();
         info_.getLastLoadedRecipe(block.Info.LastLoadedRecipe, sizeof block.Info.LastLoadedRecipe);

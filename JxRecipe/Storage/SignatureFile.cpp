@@ -12,7 +12,6 @@ using Storage::Digest;
 constexpr Status SIGNATURE_MISMATCH{0xC09008B9U};
 constexpr Status SIGNATURE_UNREADABLE{0xC09008BAU};
 
-constexpr char const* EXTENSION = "krrecipesgn";
 constexpr char const* ELEMENT = "KrRecipeSignature";
 constexpr char const* VALUE = "Value";
 
@@ -45,7 +44,8 @@ bool sameDigest(Digest const& a, Digest const& b)
 } // namespace
 
 SignatureFile::SignatureFile(RecipeFile const& recipe, StatusListener& listener)
-    : device_(recipe.device.c_str()), path_(recipe.path.appendExtension(EXTENSION)), listener_(listener)
+    : device_(recipe.device.c_str()), path_(recipe.path.appendExtension(SIGNATURE_EXTENSION)),
+      listener_(listener)
 {
 }
 

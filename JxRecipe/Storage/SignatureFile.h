@@ -5,6 +5,9 @@
 
 namespace kora::KrRecipe {
 
+/// Follows the whole name of the recipe file.
+inline constexpr char const* SIGNATURE_EXTENSION = ".krrecipesgn";
+
 /// The companion that holds a recipe file's signature, as a document of the data service.
 class SignatureFile {
 public:

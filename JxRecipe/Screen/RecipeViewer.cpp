@@ -1,0 +1,181 @@
+#include "JxRecipe/Screen/RecipeViewer.h"
+
+#include "JxCmp/Log/Log.h"
+#include "JxRecipe/StatusWords.h"
+#include "JxRecipe/Storage/SignatureFile.h"
+
+#include <functional>
+
+namespace kora::KrRecipe {
+namespace {
+
+using Filesystem::Device;
+using Filesystem::Path;
+
+Path withExtension(Path const& path, IRecipeCore const& core)
+{
+    return path.hasExtension() ? path : path.appendExtension(core.extension());
+}
+
+Status removeSignature(Device const& device, Path const& recipe)
+{
+    Status const status = remove(device, recipe.appendExtension(SIGNATURE_EXTENSION));
+    return status == Filesystem::NO_SUCH_FILE ? Status{} : status;
+}
+
+/// Renames both files or neither.
+Status renameWithSignature(Device const& device, Path const& from, Path const& to)
+{
+    Path const signature = from.appendExtension(SIGNATURE_EXTENSION);
+    Status const found = lookUp(device, signature);
+    if (Status const status = rename(device, from, to);
+        status.isNegative() || found == Filesystem::NO_SUCH_FILE)
+        return status;
+
+    // The new name was free, so a signature under it belongs to no recipe.
+    Status status = removeSignature(device, to);
+    if (!status.isNegative())
+        status = rename(device, signature, to.appendExtension(SIGNATURE_EXTENSION));
+    if (status == Filesystem::NO_SUCH_FILE)
+        return {};
+    if (status.isNegative())
+        rename(device, to, from);
+    return status;
+}
+
+} // namespace
+
+template <class Action>
+Status RecipeViewer::withCore_(Action action) const
+{
+    auto const core = core_.lock();
+    return core ? action(*core) : MISSING_RECIPE;
+}
+
+RecipeViewer::RecipeViewer(IRecipeListener& listener, HeaderInfo& header)
+    : ServiceBase(NAME), listener_(listener), write_([this](IAsyncResult& result) {
+          return withCore_([&](IRecipeCore& core) { return core.writeAsync(&result, name_.c_str()); });
+      }),
+      read_([this](IAsyncResult& result) {
+          return withCore_(
+              [&](IRecipeCore& core) { return core.readAsync(&result, name_.c_str(), ReadScope::All); });
+      }),
+      preview_([this, &header](IAsyncResult& result) {
+          return withCore_(
+              [&](IRecipeCore& core) { return core.previewAsync(&result, previewName_.c_str(), header); });
+      }),
+      exists_([this] { return withCore_(std::bind_front(&RecipeViewer::performExists_, this)); }),
+      removeFile_([this] { return withCore_(std::bind_front(&RecipeViewer::performRemove_, this)); }),
+      renameFile_([this] { return withCore_(std::bind_front(&RecipeViewer::performRename_, this)); })
+{
+}
+
+Status RecipeViewer::refreshAsync(IAsyncResult& result)
+{
+    refresh_.start(result);
+    return {};
+}
+
+Status RecipeViewer::previewAsync(IAsyncResult& result, char const* name)
+{
+    if (!name)
+        return INVALID_FILE_NAME;
+    previewName_ = name;
+    preview_.start(result);
+    return {};
+}
+
+Status RecipeViewer::renameAsync(IAsyncResult& result, char const* name, char const* newName)
+{
+    if (!newName)
+        return INVALID_FILE_NAME;
+    newName_ = Path(newName);
+    return request_(rename_, result, name);
+}
+
+Status RecipeViewer::request_(AsyncOperation& operation, IAsyncResult& result, char const* name)
+{
+    if (!name)
+        return INVALID_FILE_NAME;
+    name_ = Path(name);
+    operation.start(result);
+    return {};
+}
+
+Status RecipeViewer::requestUpdate()
+{
+    return withCore_([](IRecipeCore& core) { return core.requestUpdate(); });
+}
+
+void RecipeViewer::cyclic()
+{
+    refresh_.update();
+    create_.update();
+    delete_.update();
+    rename_.update();
+}
+
+void RecipeViewer::onRegistration(IRegistry* node)
+{
+    ServiceBase::onRegistration(node);
+    node->registerCallback(this);
+}
+
+void RecipeViewer::onUnregistration(IRegistry* node)
+{
+    registry()->unregisterCallback(this);
+    ServiceBase::onUnregistration(node);
+}
+
+void RecipeViewer::onService(VN::IAbstractService* service)
+{
+    if (!core_.offer(service))
+        fileCore_.offer(service);
+}
+
+void RecipeViewer::loadedFileChanged()
+{
+    if (auto const core = core_.lock()) {
+        char name[255];
+        core->info().getLastLoadedRecipe(name, sizeof name);
+        listener_.recipeLoaded(name);
+    }
+}
+
+Status RecipeViewer::performExists_(IRecipeCore& core) const
+{
+    return exists(core.fileDevice(), withExtension(name_, core)) ? FILE_EXISTS : Status{};
+}
+
+Status RecipeViewer::performRemove_(IRecipeCore& core) const
+{
+    Device const device = core.fileDevice();
+    Status status = Filesystem::remove(device, name_);
+    if (!status.isNegative()) {
+        core.notifyDelete(name_.c_str(), device.c_str());
+        status = removeSignature(device, name_);
+    }
+    if (!status.isNegative())
+        return {};
+    Log::event(status, DELETING_FAILED, registry()).addText(name_.c_str()).addText(device.c_str()).send();
+    return DELETING_FAILED;
+}
+
+Status RecipeViewer::performRename_(IRecipeCore& core) const
+{
+    if (newName_.isEmpty())
+        return RENAMING_FAILED;
+    Device const device = core.fileDevice();
+    Path const newName = withExtension(newName_, core);
+    if (Status const status = renameWithSignature(device, name_, newName); status.isNegative()) {
+        Log::event(status, RENAMING_FAILED, registry())
+            .addText(name_.c_str())
+            .addText(newName.c_str())
+            .send();
+        return RENAMING_FAILED;
+    }
+    core.notifyRename(name_.c_str(), newName.c_str(), device.c_str());
+    return {};
+}
+
+} // namespace kora::KrRecipe

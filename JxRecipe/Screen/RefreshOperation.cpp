@@ -1,0 +1,66 @@
+#include "JxRecipe/Screen/RefreshOperation.h"
+
+#include "JxCmp/Log/Log.h"
+#include "JxRecipe/Core/IRecipeViewer.h"
+#include "JxRecipe/StatusWords.h"
+
+namespace kora::KrRecipe {
+namespace {
+
+constexpr std::uint32_t MAX_ENTRIES = 255;
+
+} // namespace
+
+FileListingOperation::FileListingOperation(IRecipeListener& listener, WeakServiceRef<IRecipeCore> const& core,
+                                           WeakServiceRef<IFileCoreService> const& fileCore)
+    : listener_(listener), core_(core), fileCore_(fileCore)
+{
+    items_.reserve(MAX_ENTRIES);
+}
+
+void FileListingOperation::onStart(IAsyncResult& result)
+{
+    auto const fileCore = fileCore_.lock();
+    if (!fileCore)
+        return onFailure(MISSING_FILE_SERVICE);
+    auto const core = core_.lock();
+    if (!core)
+        return onFailure(MISSING_RECIPE);
+    device_ = core->fileDevice();
+    if (device_.isEmpty())
+        return onFailure(INVALID_FILE_DEVICE);
+    auto const order = listener_.sortOrder();
+    if (!order)
+        return onFailure(INVALID_SORT_ORDER);
+
+    filter_ = listener_.fileFilter().str();
+    request_ = {.device = device_.c_str(),
+                .path = "",
+                .start = 0,
+                .maximum = MAX_ENTRIES,
+                .kind = IFileCoreService::Kind::Files,
+                .filter = filter_.c_str(),
+                .sort = *order};
+    result.started();
+    fileCore->list(items_, request_, &result);
+}
+
+void RefreshOperation::onCompleted()
+{
+    if (Status const status = listener_.listRecipes(listing_.items()); status.isNegative())
+        RelayAsyncOperation::onFailure(status);
+    else
+        RelayAsyncOperation::onCompleted();
+}
+
+void RefreshOperation::onFailure(Status status)
+{
+    for (Status const selfExplaining :
+         {INVALID_FILE_DEVICE, MISSING_RECIPE, MISSING_FILE_SERVICE, INVALID_SORT_ORDER})
+        if (status == selfExplaining)
+            return RelayAsyncOperation::onFailure(status);
+    Log::event(status, LISTING_NOT_DELIVERED, IRecipeViewer::NAME).send();
+    RelayAsyncOperation::onFailure(LISTING_FAILED);
+}
+
+} // namespace kora::KrRecipe

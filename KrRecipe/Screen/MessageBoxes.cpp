@@ -1,0 +1,59 @@
+#include "KrRecipe/Screen/MessageBoxes.h"
+
+#include "JxCmp/Library/KrLibrary.h"
+
+namespace kora::KrRecipe {
+
+void MessageBox::update(KrRecipeUIMessageBoxType& box)
+{
+    if (state_ == State::Hidden)
+        return;
+    if (state_ == State::ToBeShown) {
+        box.Type = type_;
+        layer_.show();
+        state_ = State::Shown;
+    } else if (box.Type != type_) {
+        hideWithResult_(box, Answer::Cancelled);
+    } else if (box.Confirm) {
+        box.Confirm = false;
+        hideWithResult_(box, Answer::Confirmed);
+    } else if (box.Cancel) {
+        box.Cancel = false;
+        hideWithResult_(box, Answer::Cancelled);
+    }
+}
+
+void MessageBox::hideWithResult_(KrRecipeUIMessageBoxType& box, Answer answer)
+{
+    state_ = State::Hidden;
+    answer_ = answer;
+    layer_.hide();
+    box.Type = krRECIPE_UI_MSG_NONE;
+}
+
+void SaveConfirmationMessageBox::showDialog()
+{
+    shown_ = nullptr;
+    checkRequested_ = checksExistence_;
+    if (!checksExistence_)
+        show_(createBox_);
+}
+
+void SaveConfirmationMessageBox::update(RecipeViewer& viewer, llvm::StringRef fileName)
+{
+    if (std::exchange(checkRequested_, false)) {
+        KrLibrary::incrementReferenceCount();
+        viewer.existsAsync(check_, fileName.str().c_str());
+    } else if (AsyncState const state = check_.state(); hasEnded(state)) {
+        check_.reset();
+        show_(state == AsyncState::Completed ? createBox_ : saveBox_);
+    }
+}
+
+void SaveConfirmationMessageBox::show_(MessageBox& box)
+{
+    shown_ = &box;
+    box.showDialog();
+}
+
+} // namespace kora::KrRecipe
