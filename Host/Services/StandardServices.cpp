@@ -8,7 +8,9 @@
 #include "Host/Services/EventService.h"
 #include "Host/Services/FaceplateService.h"
 #include "Host/Services/FileCoreService.h"
+#include "Host/Services/Pdf/PdfService.h"
 #include "Host/Services/PvNameService.h"
+#include "Host/Services/TextService.h"
 
 namespace kora::Host {
 
@@ -24,6 +26,8 @@ void publishStandardServices(Plc& plc)
     plc.publish<ConfigService>(plc.settings());
     plc.publish<ExtendedAlarmSystem>(plc.com(), plc.alarmJournal());
     plc.publish<PvNameService>(plc.variables());
+    plc.publish<TextService>();
+    plc.publish<PdfService>(plc.files());
 }
 
 } // namespace kora::Host
