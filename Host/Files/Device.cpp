@@ -36,16 +36,16 @@ void Device::answerBusy(std::uint64_t number, FileCall kind, std::uint32_t times
     fault_ = Fault{kind, number - 1, times, Runtime::STILL_BUSY};
 }
 
-void Device::vanish()
+void Device::vanish(std::uint64_t afterCalls)
 {
     std::lock_guard lock(mutex_);
-    present_ = false;
+    callsUntilGone_ = afterCalls;
 }
 
 void Device::repair()
 {
     std::lock_guard lock(mutex_);
-    present_ = true;
+    callsUntilGone_.reset();
     room_.reset();
     fault_.reset();
 }
@@ -53,7 +53,7 @@ void Device::repair()
 bool Device::isPresent() const
 {
     std::lock_guard lock(mutex_);
-    return present_;
+    return callsUntilGone_ != 0U;
 }
 
 bool Device::isFaultPending() const
@@ -87,8 +87,10 @@ Runtime::Answer Device::admit_(FileCall kind, std::uint32_t bytesToWrite)
         }
         --fault_->callsBefore;
     }
-    if (!present_ && kind != FileCall::Close)
+    if (callsUntilGone_ == 0U && kind != FileCall::Close)
         return Runtime::DEVICE_UNKNOWN;
+    if (callsUntilGone_ > 0U)
+        --*callsUntilGone_;
     if (room_) {
         bool const fits = bytesToWrite <= *room_;
         room_ = fits ? *room_ - bytesToWrite : 0;

@@ -52,8 +52,9 @@ public:
     void failCall(std::uint64_t number, FileCall kind = FileCall::Any);
     /// That call and the `times` - 1 after it have no effect and answer "busy".
     void answerBusy(std::uint64_t number, FileCall kind = FileCall::Any, std::uint32_t times = 1);
-    /// Every call answers `DEVICE_UNKNOWN`, except that what is open can still be closed.
-    void vanish();
+    /// Every call answers `DEVICE_UNKNOWN`, except that what is open can still be closed. So many
+    /// calls are still carried out before that.
+    void vanish(std::uint64_t afterCalls = 0);
     /// Ends all faults, and brings a vanished device back.
     void repair();
 
@@ -80,7 +81,7 @@ private:
     std::filesystem::path const directory_;
 
     mutable std::mutex mutex_;
-    bool present_ = true;
+    std::optional<std::uint64_t> callsUntilGone_;
     std::optional<std::uint64_t> room_;
     std::optional<Fault> fault_;
     std::array<std::uint64_t, static_cast<std::size_t>(FileCall::Any) + 1> calls_{};

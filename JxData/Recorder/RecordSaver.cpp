@@ -76,8 +76,9 @@ Status RecordSaver::save()
         state_.storage.popBefore(end);
     }
 
+    // The closing report may be the last one allowed, so it waits for the last row.
     std::unique_lock lock(state_.mutex);
-    bool const force = !state_.recording;
+    bool const force = !state_.recording && state_.storage.rowCount() == 0;
     lock.unlock();
     Status const status = convert_(false, force);
 

@@ -1,0 +1,247 @@
+// PDF reports, and the intermediate files that they are made of.
+
+#include "Host/Services/Pdf/PdfService.h"
+#include "Host/Services/TextService.h"
+#include "tests/KrData/FilesTest.h"
+
+#include <cstring>
+
+namespace kora::Test {
+namespace {
+
+using namespace testing;
+
+constexpr Status REPORT_NOT_CREATED{0xC0900D52U};
+
+class Report : public FilesTest {
+protected:
+    Report() { config.set("Format/FileType", krDATA_FILE_TYPE_PDF); }
+
+    void setHeaderRows(Lines const& texts)
+    {
+        config.set("Format/Header/Type", krDATA_HEADER_USER_DEFINED);
+        for (std::size_t row = 0; row < texts.size(); ++row)
+            config.set("Format/Header/Row/[" + std::to_string(row) + "]/Text", texts[row]);
+    }
+};
+
+TEST_F(Report, ShowsTheStandardHeaderTheTitlesAndTheRows)
+{
+    config.set("Format/Header/Title", "Bake 7");
+    recorder.Header = &keep(KrDataRecorderHeaderType{"Line 4", "Night shift"});
+    variable<float>("gTemp") = 21.5F;
+    enableWithCounter();
+    registerPv("gTemp", "°C", "Oven");
+    record(2);
+
+    EXPECT_THAT(files(), ElementsAre("data.pdf"));
+    EXPECT_THAT(pdfPages(path("data.pdf")), ElementsAre(ElementsAre("Bake 7", "Line 4", "Night shift", "Timestamp gCount Oven [°C]",
+                                        "T 1 21,5", "T 2 21,5", "Page 1 of 1")));
+    EXPECT_EQ(runTool({"qpdf", "--is-encrypted", path("data.pdf")}).exitCode, 2);
+}
+
+TEST_F(Report, UserDefinedHeaderShowsPvsAndTextsInItsLanguage)
+{
+    variable<std::int32_t>("gBatch") = 42;
+    variable<float[2]>("gZone")[1] = 180.256F;
+    variable<char[8]>("gName");
+    variable<std::int64_t>("gWide");
+    plc.service<Host::TextService>().define("Oven/Batch", "", "Batch");
+    plc.service<Host::TextService>().define("Oven/Batch", "de", "Charge");
+    setHeaderRows({"{$Oven/Batch} {::gBatch} at {::gZone[1]}", "{::gNone} {::gName} {::gZone} {::gWide} {::}",
+                   "{::gBatch} {::g Batch} {::gBatch}", "{::gBatch"});
+    config.set("Format/Language", "de").set("Format/Header/Icon", "Records:missing.png");
+    enableWithCounter();
+    record(1);
+    EXPECT_THAT(pdfPages(path("data.pdf")).at(0),
+                ElementsAre("Charge 42 at 180,26", "?Nul ?Nul ?Nul ?Nul ?Nul", "42 {::g Batch} {::gBatch}", "{::gBatch",
+                            "Timestamp gCount", "T 1", "Page 1 of 1"));
+
+    plc.withdraw(ITextService::NAME);
+    record(1);
+    EXPECT_THAT(pdfPages(path("data_1.pdf")).at(0), ElementsAre("Timestamp gCount", "T 1", "Page 1 of 1"));
+}
+
+TEST_F(Report, HandsOnItsFormatAndOpensOnlyWithItsPassword)
+{
+    config.set("Format/UserPassword", "sesame").set("Format/Font", krDATA_FONT_TIMESROMAN);
+    config.set("Format/PageFormat", krDATA_PAGE_FORMAT_LEGAL).set("Format/PageDirection", krDATA_PAGE_DIRECTION_LANDSCAPE);
+    enableWithCounter();
+    record(1);
+
+    EXPECT_NE(runTool({"pdftotext", path("data.pdf"), "-"}).exitCode, 0);
+    EXPECT_THAT(pdfPages(path("data.pdf"), "sesame").at(0), Contains("T 1"));
+    EXPECT_THAT(toolOutput({"pdfinfo", "-upw", "sesame", path("data.pdf")}), HasSubstr("1008 x 612"));
+    EXPECT_THAT(toolOutput({"pdffonts", "-upw", "sesame", path("data.pdf")}), HasSubstr("Times-Roman"));
+}
+
+TEST_F(Report, IntermediateFileIsItsBatchEncipheredWithTheKeyText)
+{
+    recorder.SamplingTime = 500;
+    enableWithCounter();
+    start();
+    runSaves();
+
+    EXPECT_EQ(toolOutput({"openssl", "enc", "-d", "-aes-128-cbc", "-nopad", "-K", KORA_INTERMEDIATE_KEY_HEX, "-iv", std::string(32, '0')}, content()),
+              "T;1;\r\nT;2;\r\nT;3;\r\nT;4;\r\n" + std::string(8, '\0'));
+}
+
+TEST_F(Report, FiniteRecordingEndsWithItsLastReportAndARingDropsItsOldest)
+{
+    // A report follows every third batch.
+    config.set("MaxFileSize", 4).set("MaxNumberOfFiles", 2);
+    enableWithCounter();
+    start();
+    plc.runUntil([&] { return recorder.RecordDone; });
+    EXPECT_EQ(recorder.Info.FileCount, 2);
+    EXPECT_STREQ(recorder.Info.CurrentFileName, "data_1.pdf");
+    stop();
+    EXPECT_THAT(files(), ElementsAre("data.pdf", "data_1.pdf"));
+    EXPECT_EQ(reportedCounts(), counts(1, 1200));
+    EXPECT_THAT(plc.alarms(), ElementsAre("RecordingCompleted"));
+
+    config.set("OverwriteOldestFile", true);
+    record(1300);
+    EXPECT_THAT(files(), ElementsAre("data.pdf", "data_1.pdf", "data_3.pdf", "data_4.pdf"));
+}
+
+TEST_F(Report, OnlyReportTakesTheRowsThatCameDuringASave)
+{
+    config.set("MaxNumberOfFiles", 1);
+    enableWithCounter();
+    start();
+    device.failCall(1, Host::FileCall::Write);
+    runSaves();
+    plc.runFor(50ms);
+    stop();
+    acknowledge();
+    EXPECT_GT(samples, 200);
+    EXPECT_EQ(reportedCounts(), counts(1, samples));
+}
+
+TEST_F(Report, BatchOfAnySizeReachesItsReport)
+{
+    config.set("AutoSave", false).set("BufferSize", 200).set("TimeStampPattern", "T" + std::string(48, ' '));
+    enableWithCounter();
+    record(4000); // 228,000 bytes.
+    EXPECT_THAT(files(), ElementsAre("data.pdf"));
+    EXPECT_EQ(reportedCounts(), counts(1, 4000));
+}
+
+TEST_F(Report, RowsWaitForAMissingServiceAndThenMakeReportsOfBoundedSize)
+{
+    // Each recording leaves an intermediate file of 114,000 bytes.
+    config.set("AutoSave", false).set("TimeStampPattern", "T" + std::string(48, ' '));
+    plc.withdraw(IPdfService::NAME);
+    enableWithCounter();
+    for (int recording = 0; recording < 3; ++recording) {
+        recorder.ErrorReset = true;
+        plc.cycle();
+        recorder.ErrorReset = false;
+        start();
+        plc.runFor(20s);
+        stop();
+    }
+    EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
+    EXPECT_THAT(plc.log(), Contains(Logged(REPORT_NOT_CREATED, _, REPORT_NOT_CREATED)));
+    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_2.csv"));
+
+    plc.publish<Host::PdfService>(plc.files());
+    acknowledge();
+    EXPECT_THAT(files(), ElementsAre("data.pdf", "data_1.pdf"));
+    EXPECT_EQ(reportedCounts(), counts(1, samples));
+}
+
+TEST_F(Report, DamagedOrMissingFileFailsOnceAndCostsNoReadableRow)
+{
+    enableWithCounter();
+    start();
+    runSaves(3);
+    std::string const cut = content("data_1.csv").substr(0, 90); // Five whole blocks: ten rows.
+    writeFile(path("data_1.csv"), cut);
+    std::filesystem::remove(path("data_2.csv"));
+    plc.runFor(50ms);
+    stop();
+    EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
+    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_3.csv"));
+    EXPECT_THAT(plc.log(), Contains(Logged(krDATA_ERR_FILE_SYSTEM, Contains("data_2.csv"))));
+
+    acknowledge();
+    EXPECT_FALSE(recorder.Error);
+    EXPECT_THAT(files(), ElementsAre("data.pdf", "data_1.csv.damaged"));
+    EXPECT_EQ(content("data_1.csv.damaged"), cut);
+    std::vector<int> expected = counts(1, 210);
+    expected.insert(expected.end(), {601, 602, 603, 604, 605});
+    EXPECT_EQ(reportedCounts(), expected);
+}
+
+TEST_F(Report, RestartTakesUpItsIntermediateFilesButNoOthers)
+{
+    config.set("Format/FileType", krDATA_FILE_TYPE_CSV);
+    enableWithCounter();
+    record(1);
+    config.set("Format/FileType", krDATA_FILE_TYPE_PDF);
+    start();
+    runSaves(2);
+    failPower();
+    writeFile(path("data_9.csv"), std::string(64, 'x'));
+    config.set("Format/FileType", krDATA_FILE_TYPE_CSV);
+    restart();
+    record(10);
+
+    EXPECT_THAT(files(), ElementsAre("data.csv", "data.pdf", "data_9.csv"));
+    EXPECT_EQ(reportedCounts(), counts(1, 410));
+}
+
+TEST_F(Report, FileTypeChangesWithTheNextRecording)
+{
+    enableWithCounter();
+    start();
+    runSaves();
+    config.set("Format/FileType", krDATA_FILE_TYPE_CSV);
+    runSaves();
+    stop();
+    EXPECT_THAT(files(), ElementsAre("data.pdf"));
+    EXPECT_EQ(reportedCounts(), counts(1, 400));
+
+    start();
+    config.set("Format/FileType", krDATA_FILE_TYPE_PDF);
+    runSaves();
+    stop();
+    EXPECT_THAT(files(), ElementsAre("data.csv", "data.pdf"));
+    EXPECT_THAT(rows(), SizeIs(200));
+}
+
+TEST_F(Report, SnapshotBecomesAReportOrStaysACsvFile)
+{
+    config.set("AutoSave", false);
+    recorder.Header = &keep(KrDataRecorderHeaderType{"Line 4", ""});
+    enableWithCounter();
+    start();
+    plc.cycle();
+    pulse(recorder.SnapShot);
+    EXPECT_THAT(files(), ElementsAre("Exporteddata.pdf"));
+    EXPECT_STREQ(recorder.Info.CurrentFileName, "Exporteddata.pdf");
+    EXPECT_THAT(pdfPages(path("Exporteddata.pdf")), ElementsAre(ElementsAre("Line 4", "Timestamp gCount", "T 1", "T 2", "Page 1 of 1")));
+
+    plc.withdraw(IPdfService::NAME);
+    pulse(recorder.SnapShot);
+    EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
+    EXPECT_THAT(files(), ElementsAre("Exporteddata.pdf", "Exporteddata_1.csv"));
+}
+
+TEST_F(Report, CellsSurviveAnEmptySeparatorAndOneWithinAText)
+{
+    std::strcpy(variable<char[8]>("gNote"), "a;b;c");
+    enableWithCounter();
+    registerPv("gNote");
+    record(1);
+    EXPECT_THAT(pdfPages(path("data.pdf")).at(0), Contains("T 1 a b c"));
+
+    config.set("ColumnSeparator", "");
+    record(1);
+    EXPECT_THAT(pdfPages(path("data_1.pdf")).at(0), Contains("T1a;b;c"));
+}
+
+} // namespace
+} // namespace kora::Test
