@@ -46,7 +46,8 @@ void convertRows(benchmark::State& state, std::uint32_t rows)
         auto const start = std::chrono::steady_clock::now();
         plc.cycle();
         plc.runUntil([&] { return !recorder.CommandBusy; });
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (recorder.Error || !std::filesystem::remove(report)) {
             state.SkipWithError("No report was made");
             break;

@@ -43,8 +43,9 @@ Status TextService::formatText(std::string_view text, std::string_view language,
     return {};
 }
 
-Status TextService::formatText(std::string_view text, std::string_view language, std::uint32_t /*measurementSystem*/,
-                               ITextObserver& observer, ITextArgumentProvider& arguments)
+Status TextService::formatText(std::string_view text, std::string_view language,
+                               std::uint32_t /*measurementSystem*/, ITextObserver& observer,
+                               ITextArgumentProvider& arguments)
 {
     observer.onText(format_(text, language, &arguments));
     return {};
@@ -54,7 +55,8 @@ std::optional<std::string> TextService::find_(std::string_view path, std::string
 {
     std::lock_guard const lock(mutex_);
     for (std::string_view const candidate : {language, std::string_view()})
-        if (auto const found = texts_.find({std::string(path), std::string(candidate)}); found != texts_.end())
+        if (auto const found = texts_.find({std::string(path), std::string(candidate)});
+            found != texts_.end())
             return found->second;
     return std::nullopt;
 }
@@ -63,7 +65,8 @@ std::string TextService::format_(std::string_view text, std::string_view languag
                                  ITextArgumentProvider* arguments) const
 {
     std::string result;
-    for (std::size_t close = 0; (close = text.find('}')) != std::string_view::npos; text.remove_prefix(close + 1)) {
+    for (std::size_t close = 0; (close = text.find('}')) != std::string_view::npos;
+         text.remove_prefix(close + 1)) {
         std::size_t const open = text.rfind('{', close);
         std::optional<std::string> replacement;
         if (open != std::string_view::npos) {

@@ -31,7 +31,8 @@ public:
 
 private:
     std::optional<std::string> find_(std::string_view path, std::string_view language) const;
-    std::string format_(std::string_view text, std::string_view language, ITextArgumentProvider* arguments) const;
+    std::string format_(std::string_view text, std::string_view language,
+                        ITextArgumentProvider* arguments) const;
 
     mutable std::mutex mutex_;
     std::map<std::pair<std::string, std::string>, std::string> texts_; ///< By path and language.

@@ -79,12 +79,14 @@ void RecorderConfiguration::read(IConfigReader& reader)
     readFormat_(reader);
 }
 
-void RecorderConfiguration::takeTextFormat(IRecorderConfiguration const& other)
+void RecorderConfiguration::takeRecordFormat(IRecorderConfiguration const& other)
 {
     columnSeparator_ = other.columnSeparator();
     decimalMark_ = other.decimalMark();
     decimalDigits_ = other.decimalDigits();
     timeStampPattern_ = other.timeStampPattern();
+    fileFormat_ = static_cast<std::int32_t>(other.fileFormat());
+    overwriteOldestFile_ = other.overwriteOldestFile();
 }
 
 void RecorderConfiguration::derivePatterns_()

@@ -12,8 +12,8 @@ class RecorderConfiguration final : public IRecorderConfiguration {
 public:
     /// A key that is missing or of another kind keeps its value.
     void read(IConfigReader& reader);
-    /// Takes over the separator, the number format and the time-stamp pattern.
-    void takeTextFormat(IRecorderConfiguration const& other);
+    /// Takes over the separator, number format, time-stamp pattern, file type and kind of rotation.
+    void takeRecordFormat(IRecorderConfiguration const& other);
 
     std::uint32_t const& maxFileSize() const override { return maxFileSize_; }
     std::uint32_t const& maxFiles() const override { return maxFiles_; }

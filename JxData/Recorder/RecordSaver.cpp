@@ -112,7 +112,7 @@ void RecordSaver::takeSettings_()
     lock.unlock();
 
     config_ = *config;
-    config_.takeTextFormat(*format);
+    config_.takeRecordFormat(*format);
     descriptions_ = state_.items.collection().createDescriptionsHeader(TextFormat(config_));
     batch_.text().clear();
     if (!needsReset)

@@ -49,7 +49,7 @@ struct RecorderState {
     VN::Core::Mutex mutex;
 
     SharedConfiguration config;
-    SharedConfiguration format; ///< The one whose text format the recording keeps to its end.
+    SharedConfiguration format; ///< The one whose record format the recording keeps to its end.
     std::string device;
     std::string headerName;
     std::string headerDescription;

@@ -35,7 +35,8 @@ protected:
         EXPECT_EQ(makesReports() ? reportedCounts() : recordedCounts(), counts(1, samples));
         for (std::string const& file : files()) {
             EXPECT_THAT(file, MatchesRegex(makesReports() ? "data(_.)?\\.pdf" : "data(_.)?\\.csv"));
-            EXPECT_THAT(content(file), StartsWith(makesReports() ? "%PDF" : "sep=;\r\n\r\n\r\n\r\nTimestamp;gCount;\r\nT"));
+            EXPECT_THAT(content(file),
+                        StartsWith(makesReports() ? "%PDF" : "sep=;\r\n\r\n\r\n\r\nTimestamp;gCount;\r\nT"));
             std::filesystem::remove(path(file));
         }
     }

@@ -44,7 +44,8 @@ void FilesTest::failPower()
     callOnce(Runtime::DatObjInfo, info);
 
     disable(recorder);
-    Runtime::DatObjCreateBlock create{.name = name.c_str(), .length = info.length, .memoryType = info.memoryType};
+    Runtime::DatObjCreateBlock create{
+        .name = name.c_str(), .length = info.length, .memoryType = info.memoryType};
     ASSERT_EQ(callOnce(Runtime::DatObjCreate, create), Status{});
     std::memcpy(plc.dataObjects().memory(name).data(), kept.data(), kept.size());
     device.repair();

@@ -35,7 +35,8 @@ TEST_F(Report, ShowsTheStandardHeaderTheTitlesAndTheRows)
     record(2);
 
     EXPECT_THAT(files(), ElementsAre("data.pdf"));
-    EXPECT_THAT(pdfPages(path("data.pdf")), ElementsAre(ElementsAre("Bake 7", "Line 4", "Night shift", "Timestamp gCount Oven [°C]",
+    EXPECT_THAT(pdfPages(path("data.pdf")),
+                ElementsAre(ElementsAre("Bake 7", "Line 4", "Night shift", "Timestamp gCount Oven [°C]",
                                         "T 1 21,5", "T 2 21,5", "Page 1 of 1")));
     EXPECT_EQ(runTool({"qpdf", "--is-encrypted", path("data.pdf")}).exitCode, 2);
 }
@@ -54,8 +55,8 @@ TEST_F(Report, UserDefinedHeaderShowsPvsAndTextsInItsLanguage)
     enableWithCounter();
     record(1);
     EXPECT_THAT(pdfPages(path("data.pdf")).at(0),
-                ElementsAre("Charge 42 at 180,26", "?Nul ?Nul ?Nul ?Nul ?Nul", "42 {::g Batch} {::gBatch}", "{::gBatch",
-                            "Timestamp gCount", "T 1", "Page 1 of 1"));
+                ElementsAre("Charge 42 at 180,26", "?Nul ?Nul ?Nul ?Nul ?Nul", "42 {::g Batch} {::gBatch}",
+                            "{::gBatch", "Timestamp gCount", "T 1", "Page 1 of 1"));
 
     plc.withdraw(ITextService::NAME);
     record(1);
@@ -65,7 +66,8 @@ TEST_F(Report, UserDefinedHeaderShowsPvsAndTextsInItsLanguage)
 TEST_F(Report, HandsOnItsFormatAndOpensOnlyWithItsPassword)
 {
     config.set("Format/UserPassword", "sesame").set("Format/Font", krDATA_FONT_TIMESROMAN);
-    config.set("Format/PageFormat", krDATA_PAGE_FORMAT_LEGAL).set("Format/PageDirection", krDATA_PAGE_DIRECTION_LANDSCAPE);
+    config.set("Format/PageFormat", krDATA_PAGE_FORMAT_LEGAL)
+        .set("Format/PageDirection", krDATA_PAGE_DIRECTION_LANDSCAPE);
     enableWithCounter();
     record(1);
 
@@ -82,7 +84,9 @@ TEST_F(Report, IntermediateFileIsItsBatchEncipheredWithTheKeyText)
     start();
     runSaves();
 
-    EXPECT_EQ(toolOutput({"openssl", "enc", "-d", "-aes-128-cbc", "-nopad", "-K", KORA_INTERMEDIATE_KEY_HEX, "-iv", std::string(32, '0')}, content()),
+    EXPECT_EQ(toolOutput({"openssl", "enc", "-d", "-aes-128-cbc", "-nopad", "-K", KORA_INTERMEDIATE_KEY_HEX,
+                          "-iv", std::string(32, '0')},
+                         content()),
               "T;1;\r\nT;2;\r\nT;3;\r\nT;4;\r\n" + std::string(8, '\0'));
 }
 
@@ -222,7 +226,8 @@ TEST_F(Report, SnapshotBecomesAReportOrStaysACsvFile)
     pulse(recorder.SnapShot);
     EXPECT_THAT(files(), ElementsAre("Exporteddata.pdf"));
     EXPECT_STREQ(recorder.Info.CurrentFileName, "Exporteddata.pdf");
-    EXPECT_THAT(pdfPages(path("Exporteddata.pdf")), ElementsAre(ElementsAre("Line 4", "Timestamp gCount", "T 1", "T 2", "Page 1 of 1")));
+    EXPECT_THAT(pdfPages(path("Exporteddata.pdf")),
+                ElementsAre(ElementsAre("Line 4", "Timestamp gCount", "T 1", "T 2", "Page 1 of 1")));
 
     plc.withdraw(IPdfService::NAME);
     pulse(recorder.SnapShot);

@@ -28,7 +28,9 @@ TEST_F(Rotation, NamesComeFromThePatternAndAvoidWhatExists)
         {"Log_%H%M.csv", "other.csv", {"Log_0800.csv", "Log_0800_1.csv", "Log_0800_2.csv"}},
         {"%S.csv", "02.csv", {"02_1.csv", "04.csv", "05.csv"}},
         {"log", "other.csv", {"log", "log_1", "log_2"}},
-        {std::string(101, 'x'), "other.csv", {"temporaryFileName.txt", "temporaryFileName_1.txt", "temporaryFileName_2.txt"}},
+        {std::string(101, 'x'),
+         "other.csv",
+         {"temporaryFileName.txt", "temporaryFileName_1.txt", "temporaryFileName_2.txt"}},
     };
     config.set("MaxFileSize", 0);
     enableWithCounter();
@@ -127,7 +129,10 @@ TEST_F(Rotation, RestartGoesOnWithItsOwnFilesOnly)
 
 TEST_F(Rotation, RestartFindsTimeBasedNamesWithSuffixOrWithoutAnyFile)
 {
-    config.set("FileNamePattern", "%e_%k.csv").set("MaxFileSize", 0).set("MaxNumberOfFiles", 2).set("OverwriteOldestFile", true);
+    config.set("FileNamePattern", "%e_%k.csv")
+        .set("MaxFileSize", 0)
+        .set("MaxNumberOfFiles", 2)
+        .set("OverwriteOldestFile", true);
     enableWithCounter();
     start();
     runSaves(2);

@@ -16,7 +16,8 @@ constexpr HPDF_UINT KEY_BYTES = 16;
 constexpr std::size_t PASSWORD_LENGTH = 32;
 /// The bits of the permissions that the format wants set.
 constexpr HPDF_UINT RESERVED_PERMISSIONS = 0xFFFFFFC0;
-constexpr HPDF_UINT ALL_PERMISSIONS = HPDF_ENABLE_PRINT | HPDF_ENABLE_EDIT_ALL | HPDF_ENABLE_COPY | HPDF_ENABLE_EDIT;
+constexpr HPDF_UINT ALL_PERMISSIONS =
+    HPDF_ENABLE_PRINT | HPDF_ENABLE_EDIT_ALL | HPDF_ENABLE_COPY | HPDF_ENABLE_EDIT;
 constexpr HPDF_UINT32 PIECE_SIZE = 32768;
 
 bool isEmpty(Cell const& cell)
@@ -145,7 +146,8 @@ Status Document::save(Storage::IOutStream& stream)
 
     bool failed = false;
     auto const onError = [](HPDF_STATUS, HPDF_STATUS, void* flag) { *static_cast<bool*>(flag) = true; };
-    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> const document(HPDF_New(onError, &failed), HPDF_Free);
+    std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, decltype(&HPDF_Free)> const document(
+        HPDF_New(onError, &failed), HPDF_Free);
     if (!document)
         return NOT_RENDERED;
 

@@ -11,7 +11,7 @@ public:
     explicit PdfService(FileSystem& files) : ServiceBase(NAME), files_(files) {}
 
     Pelon::Pointer<Pdf::DocStream> createDocument(Pdf::DocumentOptions const& options,
-                                                        std::uint32_t /*reserved*/) override
+                                                  std::uint32_t /*reserved*/) override
     {
         return new Printing::Document(options, files_);
     }

@@ -17,7 +17,8 @@ struct Extent {
 
 constexpr Extent A4{595.28F, 841.89F};
 /// By the number of the format: undefined, Letter, Legal, A3, A4, A5, B4, B5.
-constexpr Extent PAPERS[] = {A4, {612, 792}, {612, 1008}, {841.89F, 1190.55F}, A4, {419.53F, 595.28F}, {708.66F, 1000.63F}, {498.9F, 708.66F}};
+constexpr Extent PAPERS[] = {A4, {612, 792},         {612, 1008},         {841.89F, 1190.55F},
+                             A4, {419.53F, 595.28F}, {708.66F, 1000.63F}, {498.9F, 708.66F}};
 /// By their number: normal, narrow, moderate, wide.
 constexpr Extent MARGINS[] = {{56, 56}, {28, 36}, {42, 56}, {100, 56}};
 constexpr std::int32_t LANDSCAPE = 2;
@@ -53,8 +54,9 @@ Extent paperOf(Pdf::DocumentOptions const& options)
 class Printer {
 public:
     Printer(Pdf::DocumentOptions const& options, HPDF_Doc document)
-        : document_(document), paper_(paperOf(options)), margin_(choose(MARGINS, options.pageMargin)),
-          area_{paper_.width - 2 * margin_.width, paper_.height - 2 * margin_.height},
+        : document_(document), paper_(paperOf(options)),
+          margin_(choose(MARGINS, options.pageMargin)), area_{paper_.width - 2 * margin_.width,
+                                                              paper_.height - 2 * margin_.height},
           typesetter_(document, options.font, area_.width)
     {
     }
@@ -110,7 +112,8 @@ private:
             bool const isFirst = &band == &bands.front();
             if (bands.size() > 1)
                 caption_ = "Columns " + std::to_string(band.columns[isFirst ? 0 : 1].index + 1) + " to " +
-                           std::to_string(band.columns.back().index + 1) + " of " + std::to_string(table.weights.size());
+                           std::to_string(band.columns.back().index + 1) + " of " +
+                           std::to_string(table.weights.size());
             if (!isFirst)
                 startPage_();
             pages_.back().caption = caption_;
@@ -168,8 +171,9 @@ private:
         std::size_t number = 0;
         for (Page const& page : pages_) {
             page_ = page.page;
-            Line const count = typesetter_.setText(
-                "Page " + std::to_string(++number) + " of " + std::to_string(pages_.size()), FOOTER_FONT_SIZE);
+            Line const count = typesetter_.setText("Page " + std::to_string(++number) + " of " +
+                                                       std::to_string(pages_.size()),
+                                                   FOOTER_FONT_SIZE);
             float const foot = margin_.height - FOOTER_GAP - count.height;
             drawText_(typesetter_.setText(page.caption, FOOTER_FONT_SIZE), margin_.width, foot);
             drawText_(count, margin_.width + area_.width - count.width, foot);
@@ -249,7 +253,8 @@ private:
             std::string run;
             for (; glyph != line.glyphs.end() && glyph->font == font; ++glyph)
                 run += glyph->code;
-            if (HPDF_Page_GetCurrentFont(page_) != font || HPDF_Page_GetCurrentFontSize(page_) != line.fontSize)
+            if (HPDF_Page_GetCurrentFont(page_) != font ||
+                HPDF_Page_GetCurrentFontSize(page_) != line.fontSize)
                 HPDF_Page_SetFontAndSize(page_, font, line.fontSize);
             HPDF_Page_ShowText(page_, run.c_str());
         }

@@ -81,15 +81,18 @@ bool isControl(char32_t character)
 Typeface::Typeface(HPDF_Doc document, std::int32_t number)
 {
     Family const& family = FAMILIES[number >= 0 && number < std::ssize(FAMILIES) ? number : 0];
-    auto const addFace = [&](char const* regular, char const* bold, char const* encoding, char const* charset) {
-        faces_.push_back({HPDF_GetFont(document, regular, encoding), HPDF_GetFont(document, bold, encoding), charset});
+    auto const addFace = [&](char const* regular, char const* bold, char const* encoding,
+                             char const* charset) {
+        faces_.push_back(
+            {HPDF_GetFont(document, regular, encoding), HPDF_GetFont(document, bold, encoding), charset});
     };
 
     addFace(family.western.regular, family.western.bold, "WinAnsiEncoding", "CP1252");
     if (family.script) {
         family.script->useFonts(document);
         family.script->useEncodings(document);
-        addFace(family.name, (std::string(family.name) + ",Bold").c_str(), family.encoding, family.script->charset);
+        addFace(family.name, (std::string(family.name) + ",Bold").c_str(), family.encoding,
+                family.script->charset);
     }
 }
 
@@ -133,7 +136,8 @@ Glyph Typeface::lookUp_(char32_t character, bool bold) const
         Glyph glyph{bold ? face.bold : face.regular};
         HPDF_UINT const length = encode(character, face.charset, glyph);
         auto const* const code = reinterpret_cast<HPDF_BYTE const*>(glyph.code);
-        glyph.width = static_cast<float>(HPDF_Font_TextWidth(glyph.font, code, length).width) / UNITS_PER_POINT;
+        glyph.width =
+            static_cast<float>(HPDF_Font_TextWidth(glyph.font, code, length).width) / UNITS_PER_POINT;
         if (glyph.width > 0)
             return glyph;
     }

@@ -159,7 +159,8 @@ void Typesetter::spreadOut_(Band& band, Table const& table, std::vector<Demand> 
 {
     auto const spare = [&] { return pageWidth_ - sumOf(band.columns, &Column::width); };
     auto const shortage = [&](Column const& column) {
-        return std::max(0.0F, demands[column.index].most * band.fontSize + 2 * table.sidePadding() - column.width);
+        return std::max(0.0F,
+                        demands[column.index].most * band.fontSize + 2 * table.sidePadding() - column.width);
     };
     auto const weight = [&](Column const& column) { return table.weights[column.index]; };
 

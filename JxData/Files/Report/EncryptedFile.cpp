@@ -18,6 +18,7 @@ namespace {
 using IntermediateFormat::Kind;
 
 constexpr std::uint32_t MAX_LEFTOVERS = 65535;
+constexpr std::uint32_t MAX_RECEIPT_SIZE = MAX_LEFTOVERS * 128;
 
 /// Out of the pattern's reach, but at hand for whoever wants to save more of it.
 Status setAside(DeviceFile const& file)
@@ -136,7 +137,7 @@ Status EncryptedFile::readReceipt_()
 {
     converted_.clear();
     std::string content;
-    if (Status const status = receipt_().read(content); status.isNegative())
+    if (Status const status = receipt_().read(content, MAX_RECEIPT_SIZE); status.isNegative())
         return status == NO_SUCH_FILE ? Status{} : status;
 
     CsvParser names(content, LINE_END);

@@ -58,7 +58,7 @@ Status RecordPdfFile::convertWaiting_(bool force)
 {
     std::uint64_t const limit = std::min(config().maxFileSize() * BYTES_PER_SIZE_UNIT, ENCRYPTION_LIMIT);
     auto const isDue = [&] {
-        // A recording without rows has a report too, but an empty one never follows or displaces another.
+        // Forced, it converts even nothing; but an empty report never follows or displaces another.
         return force ? intermediates_.hasWaitingFiles() || getFileNumber() == 0
                      : intermediates_.totalSize() > limit;
     };
