@@ -142,6 +142,7 @@ template <class Loader, std::size_t Count>
 void loadRecipe(benchmark::State& state)
 {
     Loader program(Count);
+    program.load(); // A large recipe gets few iterations, and the first of any finds the caches cold.
     repeat(state, [&] { return program.load(); });
 }
 

@@ -100,6 +100,31 @@ TYPED_TEST(RecipeStorage, LoadOfAMissingFileFailsAndCreatesNone)
     EXPECT_STREQ(this->recipe.Info.LastLoadedRecipe, "");
 }
 
+TYPED_TEST(RecipeStorage, ACutOrGarbledFileChangesNothingButTheRegisteredPvs)
+{
+    struct Guarded {
+        char text[4];
+        char guard[4];
+    };
+    auto& guarded = this->template variable<Guarded>(
+        "gText", Host::structure<Guarded>({{"a", &Guarded::text}, {"b", &Guarded::guard}})) = {"abc", "xyz"};
+    this->parameter("gText.a");
+    this->recipe.Header = &this->template keep<KrRecipeHeaderType>();
+    ASSERT_EQ(this->save(), Status{});
+    std::string const whole = this->stored();
+
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        SCOPED_TRACE(at);
+        Status const cut = this->load(whole.substr(0, at));
+        if (std::is_same_v<TypeParam, Xml> && at + 1 < whole.size()) {
+            EXPECT_EQ(cut, krRECIPE_ERR_LOAD_DATA);
+        }
+        for (char const* garbage : {"b", "\"", "\xFF\xFF"})
+            this->load(std::string(whole).replace(at, 1, garbage));
+        ASSERT_STREQ(guarded.guard, "xyz");
+    }
+}
+
 TYPED_TEST(RecipeStorage, AnyFailedTransferOrCloseFailsTheCommand)
 {
     using Host::FileCall;

@@ -43,7 +43,7 @@ Status XmlDocument::loadFile(char const* file, char const* device)
     std::string content(open.length, '\0');
     FileReadBlock transfer{.handle = open.handle, .destination = content.data(), .length = open.length};
     Status const status = closeAfter(callUntilDone(FileRead, transfer), open.handle);
-    return status.isNegative() ? status : parse_(content);
+    return status.isNegative() ? status : parse_(std::move(content));
 }
 
 Status XmlDocument::read(Storage::IInStream& stream)
@@ -54,7 +54,7 @@ Status XmlDocument::read(Storage::IInStream& stream)
     Status status;
     while ((status = stream.read(&piece, &length)).isZero())
         content += std::string_view(static_cast<char const*>(piece), length);
-    return status.isNegative() ? status : parse_(content);
+    return status.isNegative() ? status : parse_(std::move(content));
 }
 
 Status XmlDocument::saveFile(char const* file, char const* device)
@@ -91,11 +91,12 @@ void XmlDocument::clear_()
     parseFailure_ = {};
 }
 
-Status XmlDocument::parse_(std::string_view text)
+Status XmlDocument::parse_(std::string text)
 {
     size_ = static_cast<std::uint32_t>(text.size());
-    text = text.substr(0, text.find_last_not_of('\0') + 1);
-    if (!document_.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) {
+    parsed_ = std::move(text);
+    std::size_t const length = parsed_.find_last_not_of('\0') + 1;
+    if (!document_.load_buffer_inplace(parsed_.data(), length, pugi::parse_default, pugi::encoding_utf8)) {
         clear_();
         return parseFailure_ = NOT_WELL_FORMED;
     }

@@ -27,8 +27,9 @@ public:
 
 private:
     void clear_();
-    Status parse_(std::string_view text);
+    Status parse_(std::string text);
 
+    std::string parsed_; ///< The texts of a document that was read lie in here.
     pugi::xml_document document_;
     XmlCursor cursor_;
     std::uint32_t size_ = 0;
