@@ -184,12 +184,14 @@ Status DataRecorder::start()
     samplingCounter_.restart();
     state.saveCounter.setPeriod(std::uint64_t{timing_->getSaveInterval()} * 1000);
     state.saveCounter.restart();
-    state.format = config;
     state.recording = true;
-    bool const keptRestoredRows = state.items.start();
+    PvItemManager::Start const outcome = state.items.start();
+    // A file has one description line.
+    if (outcome != PvItemManager::Start::SameColumns)
+        beginAnew_();
     lock.unlock();
 
-    if (!keptRestoredRows)
+    if (outcome == PvItemManager::Start::RestoredRowsDropped)
         Log::event(POWER_FAIL_BUFFER_UNUSABLE, info_->node()).send();
     if (config->autoSave() && status == SAVE_INTERVAL_ADJUSTED)
         Log::event(status, info_->node())

@@ -49,7 +49,8 @@ public:
 
     // Recording.
 
-    /// Records unless the answer is an error; `SAVE_INTERVAL_ADJUSTED` is the only warning.
+    /// Records unless the answer is an error; `SAVE_INTERVAL_ADJUSTED` is the only warning. Without a
+    /// reset since the last start, and with the same columns, it goes on with that recording.
     Status start();
     void stop();
     bool isRecording();

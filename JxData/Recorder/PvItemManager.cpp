@@ -37,6 +37,7 @@ void PvItemManager::followColumns_()
     std::uint32_t const width = collection_.rowWidth();
     current_.resize(width);
     previous_.resize(width);
+    columnsChanged_ = started_;
     if (holdsRestoredRows_())
         storage_.adoptRowWidth(columnsFitRestoredRows_() ? width : 0);
     else
@@ -60,20 +61,19 @@ bool PvItemManager::columnsFitRestoredRows_() const
     return pvCount() > 0;
 }
 
-bool PvItemManager::start()
+PvItemManager::Start PvItemManager::start()
 {
-    bool keepsRows = true;
-    if (pvCount() > 0) {
-        keepsRows = !holdsRestoredRows_() || storage_.rowCount() > 0;
-        started_ = true;
-    }
-    if (!keepsRows)
+    Start outcome = std::exchange(columnsChanged_, false) ? Start::OtherColumns : Start::SameColumns;
+    if (holdsRestoredRows_() && storage_.rowCount() == 0 && pvCount() > 0) {
         storage_.resizeMaxEntries(collection_.rowWidth());
+        outcome = Start::RestoredRowsDropped;
+    }
+    started_ = started_ || pvCount() > 0;
     view_.resizeMaxEntries(collection_.rowWidth());
     hasPrevious_ = false;
     // Until the first sample, limits are held against the values at the start.
     collection_.restart(current_.data());
-    return keepsRows;
+    return outcome;
 }
 
 bool PvItemManager::hasChanged()

@@ -19,6 +19,13 @@ public:
         bool invalid = false;
     };
 
+    /// How the rows to come relate to those before.
+    enum class Start {
+        SameColumns,
+        OtherColumns,
+        RestoredRowsDropped, ///< They had other columns.
+    };
+
     PvItemManager(Fifo& storage, Fifo& view);
 
     PvCollection const& collection() const { return collection_; }
@@ -36,8 +43,8 @@ public:
     void removePending();
     Status add(Columns columns);
 
-    /// Begins a recording. Answers false when restored rows that do not fit were dropped for it.
-    bool start();
+    /// Readies the buffers and the columns for sampling.
+    Start start();
     void sample() { collection_.getCurrentNumericValues(current_.data()); }
     /// Whether a PV in the sample differs from the one at the last call since the start.
     bool hasChanged();
@@ -62,6 +69,7 @@ private:
     bool hasPrevious_ = false;
     bool hasLimits_ = false; ///< Spares the search where no column ever had any.
     bool started_ = false;
+    bool columnsChanged_ = false; ///< Since the last start.
 };
 
 } // namespace kora::KrData

@@ -66,7 +66,8 @@ Status RecordSaver::save()
     IStorageWriter& writer = files_.recordWriter();
     writer.prepare(batch_.text(), header_, descriptions_);
     if (job.begin < job.end) {
-        Sequence const end = formatBatch_(job.begin, job.begin < failedEnd_ ? failedEnd_ : job.end);
+        bool const isRetry = job.begin < failedEnd_ && failedEnd_ < job.end;
+        Sequence const end = formatBatch_(job.begin, isRetry ? failedEnd_ : job.end);
         if (Status const status = write_(writer); status.isNegative()) {
             failedEnd_ = end;
             return status;

@@ -129,8 +129,8 @@ TEST_F(PowerFailure, RowsOfOtherColumnsAreNeverSavedUnderTheseOnes)
     restartWith(wide);
     record(1);
 
-    EXPECT_THAT(rows(), ElementsAre("T;5;0;0;"));
-    EXPECT_THAT(rows("data_1.csv"), ElementsAre("T;5;"));
+    EXPECT_THAT(rows(), ElementsAre("T;1;0;0;"));
+    EXPECT_THAT(rows("data_1.csv"), ElementsAre("T;1;"));
     EXPECT_THAT(plc.log(), Contains(Logged(BUFFER_UNUSABLE)).Times(2));
 }
 

@@ -189,6 +189,29 @@ TEST_F(Registration, ColumnsStayUntilTheirRowsAreSaved)
     EXPECT_EQ(registerPv("gLate").StatusID, 0);
 }
 
+TEST_F(Registration, RestartInTheNextCycleGoesOnInTheFileOnlyWithTheSameColumns)
+{
+    auto const restart = [&] {
+        recorder.Record = false;
+        plc.cycle();
+        start();
+        plc.cycle();
+    };
+    variable<std::int32_t>("gLeaving") = 7;
+    enableWithCounter();
+    auto& leaving = registerPv("gLeaving");
+    start();
+    plc.cycle();
+    config.set("ColumnSeparator", "|");
+    restart();
+    disable(leaving);
+    int const taken = static_cast<int>(recorder.Info.TotalSamples);
+    restart();
+    stop();
+    EXPECT_THAT(rows(), AllOf(SizeIs(taken), Each(EndsWith(";7;"))));
+    EXPECT_THAT(content("data_1.csv"), EndsWith("Timestamp|gCount|\r\nT|1|\r\n"));
+}
+
 TEST_F(Registration, TeardownWaitsForTheJobAndARefusedJobFails)
 {
     variable<std::int32_t>("gFirst");
