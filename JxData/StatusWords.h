@@ -6,7 +6,6 @@
 namespace kora::KrData {
 
 // Of the runtime.
-inline constexpr Status NULL_POINTER{0x80000005U};
 inline constexpr Status INVALID_ARGUMENT{0x80000008U};
 inline constexpr Status NO_FREE_OBJECT_NAME{0xC000507CU};
 inline constexpr Status DEVICE_UNUSABLE{0xC000513EU};
@@ -34,7 +33,6 @@ inline constexpr Status SAVE_INTERVAL_ADJUSTED{0x8092C009U};
 inline constexpr Status RECORDING_FAILED{0xC092C00AU};
 inline constexpr Status SAMPLING_TIME_NO_MULTIPLE{0x8092C00BU};
 inline constexpr Status WAITING_FOR_RECORDER{0x4092C00CU};
-inline constexpr Status UI_CONNECT_MISSING{0xC092C00DU};
 inline constexpr Status INVALID_LIMITS{0xC092C011U};
 
 } // namespace kora::KrData
