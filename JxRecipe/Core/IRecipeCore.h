@@ -33,6 +33,8 @@ public:
     /// reached the file yet.
     virtual Status writeAsync(IAsyncResult* result, char const* name) = 0;
     virtual Status readAsync(IAsyncResult* result, char const* name, ReadScope::Enum scope) = 0;
+    /// If the running save or load would end `result`, aborts that now. The work itself goes on.
+    virtual void detach(IAsyncResult const& result) = 0;
 
     /// Empties and fills `header` in idle time, beside any save or load, and raises its `readCount`.
     /// The caller keeps `header` alive, and leaves it alone, until `result` has ended; the core may go.

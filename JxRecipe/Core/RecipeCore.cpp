@@ -83,6 +83,13 @@ Status RecipeCore::readAsync(IAsyncResult* result, char const* name, ReadScope::
     return start_<ReadProcess>(result, name, scope);
 }
 
+void RecipeCore::detach(IAsyncResult const& result)
+{
+    std::lock_guard const lock(mutex_);
+    if (process_)
+        process_->detach(result);
+}
+
 Status RecipeCore::previewAsync(IAsyncResult* result, char const* name, HeaderInfo& header)
 {
     auto process = std::make_unique<PreviewProcess>(environment_.format, *environment_.node,

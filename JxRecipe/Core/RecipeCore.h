@@ -38,6 +38,7 @@ public:
     IRecipeInfo& info() override { return info_; }
     Status writeAsync(IAsyncResult* result, char const* name) override;
     Status readAsync(IAsyncResult* result, char const* name, ReadScope::Enum scope) override;
+    void detach(IAsyncResult const& result) override;
     Status previewAsync(IAsyncResult* result, char const* name, HeaderInfo& header) override;
     Status requestUpdate() override;
     void confirmSave(IParameterProvider const& holder) override;

@@ -54,6 +54,7 @@ Status RecipeViewer::withCore_(Action action) const
 
 RecipeViewer::RecipeViewer(IRecipeListener& listener, HeaderInfo& header)
     : ServiceBase(NAME), listener_(listener), write_([this](IAsyncResult& result) {
+          saveResult_ = &result;
           return withCore_([&](IRecipeCore& core) { return core.writeAsync(&result, name_.c_str()); });
       }),
       read_([this](IAsyncResult& result) {
@@ -113,6 +114,12 @@ void RecipeViewer::cyclic()
     create_.update();
     delete_.update();
     rename_.update();
+}
+
+void RecipeViewer::detachSave()
+{
+    if (auto const core = core_.lock(); core && saveResult_)
+        core->detach(*saveResult_);
 }
 
 void RecipeViewer::onRegistration(IRegistry* node)

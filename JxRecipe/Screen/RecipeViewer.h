@@ -33,6 +33,8 @@ public:
     bool isReady() const { return bool(core_.lock()); }
     Status requestUpdate();
     void cyclic();
+    /// Aborts the result of a save, which a parameter block may hold for any time. The save goes on.
+    void detachSave();
 
     void onRegistration(IRegistry* node) override;
     void onUnregistration(IRegistry* node) override;
@@ -58,6 +60,7 @@ private:
     Filesystem::Path name_;
     Filesystem::Path newName_;
     std::string previewName_;
+    IAsyncResult const* saveResult_ = nullptr; ///< Of the save requested last.
 
     DelegateAsyncOperation write_;
     DelegateAsyncOperation read_;

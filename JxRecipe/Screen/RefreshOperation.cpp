@@ -7,6 +7,8 @@
 namespace kora::KrRecipe {
 namespace {
 
+constexpr Status LISTING_NOT_DELIVERED{0xC09008B5U};
+
 constexpr std::uint32_t MAX_ENTRIES = 255;
 
 } // namespace
@@ -20,8 +22,8 @@ FileListingOperation::FileListingOperation(IRecipeListener& listener, WeakServic
 
 void FileListingOperation::onStart(IAsyncResult& result)
 {
-    auto const fileCore = fileCore_.lock();
-    if (!fileCore)
+    lister_ = fileCore_.lock();
+    if (!lister_)
         return onFailure(MISSING_FILE_SERVICE);
     auto const core = core_.lock();
     if (!core)
@@ -42,12 +44,14 @@ void FileListingOperation::onStart(IAsyncResult& result)
                 .filter = filter_.c_str(),
                 .sort = *order};
     result.started();
-    fileCore->list(items_, request_, &result);
+    lister_->list(items_, request_, &result);
 }
 
 void RefreshOperation::onCompleted()
 {
-    if (Status const status = listener_.listRecipes(listing_.items()); status.isNegative())
+    Status const status = listener_.listRecipes(listing_.items());
+    listing_.release();
+    if (status.isNegative())
         RelayAsyncOperation::onFailure(status);
     else
         RelayAsyncOperation::onCompleted();
@@ -55,12 +59,19 @@ void RefreshOperation::onCompleted()
 
 void RefreshOperation::onFailure(Status status)
 {
+    listing_.release();
     for (Status const selfExplaining :
          {INVALID_FILE_DEVICE, MISSING_RECIPE, MISSING_FILE_SERVICE, INVALID_SORT_ORDER})
         if (status == selfExplaining)
             return RelayAsyncOperation::onFailure(status);
     Log::event(status, LISTING_NOT_DELIVERED, IRecipeViewer::NAME).send();
     RelayAsyncOperation::onFailure(LISTING_FAILED);
+}
+
+void RefreshOperation::onAborted()
+{
+    listing_.release();
+    RelayAsyncOperation::onAborted();
 }
 
 } // namespace kora::KrRecipe

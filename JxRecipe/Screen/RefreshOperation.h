@@ -16,8 +16,10 @@ public:
     FileListingOperation(IRecipeListener& listener, WeakServiceRef<IRecipeCore> const& core,
                          WeakServiceRef<IFileCoreService> const& fileCore);
 
-    /// After a completion, until the next start.
+    /// After a completion, until `release`.
     std::vector<IStorageItem*> const& items() const { return items_; }
+    /// After any end. Up to then the service is held, since the items are its own.
+    void release() { lister_ = nullptr; }
 
 private:
     void onStart(IAsyncResult& result) override;
@@ -25,6 +27,8 @@ private:
     IRecipeListener& listener_;
     WeakServiceRef<IRecipeCore> const& core_;
     WeakServiceRef<IFileCoreService> const& fileCore_;
+
+    Pelon::Pointer<IFileCoreService> lister_;
 
     // The service's, while a listing runs.
     std::vector<IStorageItem*> items_;
@@ -36,8 +40,6 @@ private:
 /// Hands a new listing to the listener.
 class RefreshOperation final : public RelayAsyncOperation {
 public:
-    static constexpr Status LISTING_NOT_DELIVERED{0xC09008B5U};
-
     RefreshOperation(FileListingOperation& listing, IRecipeListener& listener)
         : RelayAsyncOperation(listing), listing_(listing), listener_(listener)
     {
@@ -46,8 +48,9 @@ public:
 private:
     void onCompleted() override;
     void onFailure(Status status) override;
+    void onAborted() override;
 
-    FileListingOperation const& listing_;
+    FileListingOperation& listing_;
     IRecipeListener& listener_;
 };
 

@@ -4,6 +4,7 @@
 #include "JxRecipe/Parameters/HeaderParameter.h"
 
 #include <new>
+#include <utility>
 
 namespace kora::KrRecipe {
 namespace {
@@ -19,7 +20,7 @@ Status raiseAlarm(IAlarm& alarm, Status outcome)
 StorageProcess::StorageProcess(ProcessEnvironment const& environment, IAsyncResult& callerResult,
                                RecipeFile file, Outcomes const& outcomes)
     : environment_(environment), category_(environment.core.info().getCategory()), outcomes_(outcomes),
-      callerResult_(callerResult), file_(std::move(file)), listener_(environment.node)
+      callerResult_(&callerResult), file_(std::move(file)), listener_(environment.node)
 {
 }
 
@@ -30,9 +31,9 @@ bool StorageProcess::executeCyclic()
 
     AsyncState const state = ownResult_.state();
     if (state == AsyncState::Completed)
-        callerResult_.completed();
+        callerResult_->completed();
     else if (hasEnded(state))
-        callerResult_.failed(ownResult_.status());
+        callerResult_->failed(ownResult_.status());
     return !hasEnded(state);
 }
 
@@ -40,8 +41,14 @@ bool StorageProcess::windDown()
 {
     if (handedOver_)
         return executeCyclic();
-    callerResult_.aborted();
+    callerResult_->aborted();
     return false;
+}
+
+void StorageProcess::detach(IAsyncResult const& result)
+{
+    if (callerResult_ == &result)
+        std::exchange(callerResult_, &nobody_)->aborted();
 }
 
 bool StorageProcess::handOver_()
@@ -57,7 +64,7 @@ bool StorageProcess::handOver_()
             ownResult_.failed(status);
     }
     if (status.isNegative()) {
-        callerResult_.failed(status);
+        callerResult_->failed(status);
         return false;
     }
     handedOver_ = true;

@@ -44,6 +44,8 @@ public:
     bool executeCyclic();
     /// As `executeCyclic`, but aborts unless the work has been handed over.
     bool windDown();
+    /// Aborts `result` if it is the caller's, and goes on without a caller.
+    void detach(IAsyncResult const& result);
     virtual void confirmSave(IParameterProvider const& /*holder*/) {}
     virtual bool isLoad() const = 0;
 
@@ -89,7 +91,8 @@ private:
     void normalizeFilename_();
 
     Outcomes const outcomes_;
-    IAsyncResult& callerResult_;
+    IAsyncResult* callerResult_;
+    AsyncResultToken<> nobody_{nullptr}; ///< Takes the place of a caller that was detached.
     Internal::AsyncResultImpl ownResult_;
     bool handedOver_ = false;
     RecipeFile file_;

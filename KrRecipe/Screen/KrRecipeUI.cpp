@@ -125,6 +125,7 @@ private:
     bool onBeforeShutdown() override
     {
         connection_ = block().UIConnect;
+        viewer_->detachSave();
         viewer_->cyclic();
         auto const commands = {&load_, &save_, &create_, &refresh_, &remoteRefresh_, &delete_, &rename_};
         if (std::any_of(commands.begin(), commands.end(), std::mem_fn(&AsyncUICommand::isRunning)) ||

@@ -321,6 +321,36 @@ TEST_F(RecipeScreen, CommandEndsWhenItsRecipeBlockGoesAway)
     plc.runUntil([&] { return screen.Status != krRECIPE_UI_STATUS_CREATE; });
 }
 
+TEST_F(RecipeScreen, HeldSaveDoesNotHoldUpTheTeardownAndIsNotLostByIt)
+{
+    variable<bool>("gHeld");
+    auto& holder = parameter<KrRecipeRegParSyncInstance>("gHeld");
+    open();
+    auto const references = libraryReferences();
+    create("a");
+
+    ui.Enable = false;
+    settle();
+    EXPECT_FALSE(ui.Active);
+
+    holder.ConfirmSave = true;
+    settle();
+    EXPECT_THAT(readFile(file("a.csv")), HasSubstr("gHeat;DINT;200"));
+    EXPECT_EQ(libraryReferences(), references);
+}
+
+TEST_F(RecipeScreen, ListingSurvivesTheWithdrawalOfItsService)
+{
+    writeFile(file("a recipe with a long name.csv"), "");
+    ui.Enable = true;
+    settle();
+    screen.Recipe.Refresh = true;
+    plc.cycle();
+    plc.withdraw(Host::FileCoreService::NAME);
+    settle();
+    EXPECT_THAT(shown(), ElementsAre("a recipe with a long name.csv"));
+}
+
 TEST_F(RecipeScreen, TeardownWaitsForWorkInIdleTime)
 {
     writeFile(file("a.csv"), "");
