@@ -136,7 +136,8 @@ private:
 
     void startSave_()
     {
-        startOperation_([&] { return core_->writeAsync(&result_, this->block().FileName); });
+        startOperation_(
+            [&](IAsyncResult& result) { return core_->writeAsync(&result, this->block().FileName); });
     }
 
     void startLoad_()
@@ -146,18 +147,16 @@ private:
         if (type != krRECIPE_CSV_LOAD_ALL && type != krRECIPE_CSV_LOAD_HEADER)
             return fail_(INVALID_LOAD_TYPE);
         ReadScope::Enum const scope = type == krRECIPE_CSV_LOAD_ALL ? ReadScope::All : ReadScope::Header;
-        startOperation_([&] { return core_->readAsync(&result_, this->block().FileName, scope); });
+        startOperation_(
+            [&](IAsyncResult& result) { return core_->readAsync(&result, this->block().FileName, scope); });
     }
 
-    template <class Request>
-    void startOperation_(Request request)
+    void startOperation_(llvm::function_ref<Status(IAsyncResult&)> request)
     {
-        KrLibrary::incrementReferenceCount();
-        Status const status = request();
-        if (!status.isNegative())
-            return this->commandStarted();
-        KrLibrary::decrementReferenceCount();
-        fail_(status);
+        if (Status const status = result_.launch(request); status.isNegative())
+            fail_(status);
+        else
+            this->commandStarted();
     }
 
     void startUpdate_()

@@ -4,6 +4,15 @@
 
 namespace kora::KrRecipe::Internal {
 
+Status AsyncResultImpl::launch(llvm::function_ref<Status(IAsyncResult&)> start)
+{
+    KrLibrary::incrementReferenceCount();
+    Status const status = start(*this);
+    if (status.isNegative())
+        KrLibrary::decrementReferenceCount();
+    return status;
+}
+
 bool AsyncResultImpl::failed(Status status)
 {
     source_.start();

@@ -2,17 +2,21 @@
 
 #include "JxCmp/Component/AsyncResult.h"
 
+#include <llvm/ADT/STLExtras.h>
+
 namespace kora::KrRecipe::Internal {
 
 /// The result of recipe work, which its owner polls while another context may end it.
 ///
-/// Whoever starts work with it takes one reference on the library first; its end gives that back. If
-/// the work is refused and the result left untouched, the starter gives the reference back itself.
+/// Work is started through `launch`, and holds one reference on the library until it ends.
 ///
 /// The end is published last: who has seen it also sees the status and all that the work wrote. One
 /// context at a time ends it, and the owner resets it only while no work has it.
 class AsyncResultImpl final : public IAsyncResult {
 public:
+    /// Answers what `start` answers. A negative answer is a refusal, and must leave the result untouched.
+    Status launch(llvm::function_ref<Status(IAsyncResult&)> start);
+
     bool started() override { return source_.start(); }
     /// Also ends work that has not been started.
     bool failed(Status status) override;

@@ -1,6 +1,5 @@
 #include "JxRecipe/Core/RecipeCore.h"
 
-#include "JxCmp/Library/KrLibrary.h"
 #include "JxRecipe/Core/IRecipeViewer.h"
 #include "JxRecipe/StatusWords.h"
 #include "JxRecipe/Storage/PreviewProcess.h"
@@ -167,12 +166,8 @@ void RecipeCore::checkAutosave_(char const* fileName)
     AsyncState const state = autosaveResult_.state();
     if (hasEnded(state))
         autosaveResult_.reset();
-    if (state == AsyncState::Failed || !autosave_ || !autosave_->isDue())
-        return;
-
-    KrLibrary::incrementReferenceCount();
-    if (writeAsync(&autosaveResult_, fileName).isNegative())
-        KrLibrary::decrementReferenceCount();
+    if (state != AsyncState::Failed && autosave_ && autosave_->isDue())
+        autosaveResult_.launch([&](IAsyncResult& result) { return writeAsync(&result, fileName); });
 }
 
 void RecipeCore::notifyStartLoad(llvm::StringRef file, llvm::StringRef device)

@@ -10,6 +10,8 @@
 namespace kora::KrRecipe {
 namespace {
 
+constexpr std::size_t PV_NAME_SIZE = 256;
+
 class StdParameterProviderService final : public ServiceBase<IParameterProvider> {
 public:
     StdParameterProviderService(IParameterChangeListener& listener, llvm::StringRef category)
@@ -92,7 +94,7 @@ public:
     {
         if (address == 0)
             return DATA_MISSING;
-        char name[256] = {};
+        char name[PV_NAME_SIZE] = {};
         if (pvNames_->getName(name, sizeof name, address, 0, true).isNegative())
             return NO_PV_AT_ADDRESS;
         provider_.addParameter(name, category);

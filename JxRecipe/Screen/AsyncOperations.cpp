@@ -1,6 +1,5 @@
 #include "JxRecipe/Screen/AsyncOperations.h"
 
-#include "JxCmp/Library/KrLibrary.h"
 #include "JxCmp/Service/Com.h"
 
 namespace kora::KrRecipe {
@@ -31,8 +30,10 @@ void AsyncOperation::onAborted()
 
 void AsyncOperation::startInner_(AsyncOperation& inner, Internal::AsyncResultImpl& result)
 {
-    KrLibrary::incrementReferenceCount();
-    inner.start(result);
+    result.launch([&](IAsyncResult& launched) {
+        inner.start(launched);
+        return Status{};
+    });
 }
 
 void AsyncOperation::relay_(Internal::AsyncResultImpl& inner)

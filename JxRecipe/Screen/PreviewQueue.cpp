@@ -1,7 +1,5 @@
 #include "JxRecipe/Screen/PreviewQueue.h"
 
-#include "JxCmp/Library/KrLibrary.h"
-
 namespace kora::KrRecipe {
 
 void PreviewQueue::preview(llvm::StringRef name)
@@ -15,8 +13,7 @@ void PreviewQueue::update()
     if (pending_.empty() || isRunning())
         return;
     result_.reset();
-    KrLibrary::incrementReferenceCount();
-    viewer_.previewAsync(result_, pending_.c_str());
+    result_.launch([this](IAsyncResult& result) { return viewer_.previewAsync(result, pending_.c_str()); });
     pending_.clear();
 }
 

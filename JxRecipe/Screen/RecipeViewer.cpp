@@ -12,6 +12,8 @@ namespace {
 using Filesystem::Device;
 using Filesystem::Path;
 
+constexpr std::size_t LOADED_NAME_SIZE = 255;
+
 Path withExtension(Path const& path, IRecipeCore const& core)
 {
     return path.hasExtension() ? path : path.appendExtension(core.extension());
@@ -143,7 +145,7 @@ void RecipeViewer::onService(VN::IAbstractService* service)
 void RecipeViewer::loadedFileChanged()
 {
     if (auto const core = core_.lock()) {
-        char name[255];
+        char name[LOADED_NAME_SIZE];
         core->info().getLastLoadedRecipe(name, sizeof name);
         listener_.recipeLoaded(name);
     }

@@ -1,7 +1,5 @@
 #include "JxRecipe/Screen/UICommand.h"
 
-#include "JxCmp/Library/KrLibrary.h"
-
 namespace kora::KrRecipe {
 
 void UICommand::update(KrBool& button)
@@ -46,11 +44,9 @@ void AsyncUICommand::update(KrBool& button)
 
 void AsyncUICommand::executeCore()
 {
-    KrLibrary::incrementReferenceCount();
-    if (Status const status = execute(result_); status.isNegative()) {
-        KrLibrary::decrementReferenceCount();
+    Status const status = result_.launch([this](IAsyncResult& result) { return execute(result); });
+    if (status.isNegative())
         end_(status);
-    }
 }
 
 } // namespace kora::KrRecipe

@@ -7,10 +7,13 @@
 namespace kora::KrRecipe {
 namespace {
 
-/// Each group offers one kind of its feature, the `Type` 1.
+/// Each group offers one kind of its feature. Any other `Type` leaves it off.
+constexpr std::int32_t TYPE_OFF = 0;
+constexpr std::int32_t TYPE_ON = 1;
+
 bool isSwitchedOn(ConfigGroup const& group, IConfigReader& reader)
 {
-    return group.exists() && reader.property("Type").intValue(0) == 1;
+    return group.exists() && reader.property("Type").intValue(TYPE_OFF) == TYPE_ON;
 }
 
 void readFlag(IConfigReader& reader, char const* key, bool& flag)

@@ -1,6 +1,5 @@
 #include "JxRecipe/Storage/StorageProcess.h"
 
-#include "JxCmp/Library/KrLibrary.h"
 #include "JxRecipe/Parameters/HeaderParameter.h"
 
 #include <new>
@@ -57,12 +56,8 @@ bool StorageProcess::handOver_()
     if (status == BUSY)
         return true;
 
-    if (!status.isNegative()) {
-        KrLibrary::incrementReferenceCount();
-        status = runDeferred(*this, &ownResult_);
-        if (status.isNegative())
-            ownResult_.failed(status);
-    }
+    if (!status.isNegative())
+        status = ownResult_.launch([this](IAsyncResult& result) { return runDeferred(*this, &result); });
     if (status.isNegative()) {
         callerResult_->failed(status);
         return false;

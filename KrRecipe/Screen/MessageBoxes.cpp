@@ -1,7 +1,5 @@
 #include "KrRecipe/Screen/MessageBoxes.h"
 
-#include "JxCmp/Library/KrLibrary.h"
-
 namespace kora::KrRecipe {
 
 void MessageBox::update(KrRecipeUIMessageBoxType& box)
@@ -42,8 +40,8 @@ void SaveConfirmationMessageBox::showDialog()
 void SaveConfirmationMessageBox::update(RecipeViewer& viewer, llvm::StringRef fileName)
 {
     if (std::exchange(checkRequested_, false)) {
-        KrLibrary::incrementReferenceCount();
-        viewer.existsAsync(check_, fileName.str().c_str());
+        check_.launch(
+            [&](IAsyncResult& result) { return viewer.existsAsync(result, fileName.str().c_str()); });
     } else if (AsyncState const state = check_.state(); hasEnded(state)) {
         check_.reset();
         show_(state == AsyncState::Completed ? createBox_ : saveBox_);

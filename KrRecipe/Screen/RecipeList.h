@@ -22,7 +22,7 @@ public:
     void replace(std::vector<IStorageItem*> const& listing);
     /// Follows the page's buttons. Answers whether it has filled the page anew.
     bool update(KrRecipeUIRecipeListType& page);
-    /// Null for a line that shows no file.
+    /// Counted from the top of the page. Null beyond the end of the list.
     char const* nameAt(std::uint32_t line) const;
 
     static void clear(KrRecipeUIRecipeListType& page);
