@@ -7,22 +7,22 @@
 
 namespace kora::KrData {
 
-/// Tells when a period has passed on the millisecond clock, also across its wrap. Not guarded.
+/// Tells when a period has passed on the millisecond clock, also across its wrap. One that runs for a
+/// whole round of the clock, seven weeks, waits for its period again. Not guarded.
 class MsCounter {
 public:
     void restart() { start_ = Runtime::clock_ms(); }
 
     void setPeriod(std::uint64_t milliseconds)
     {
-        period_ = static_cast<std::int32_t>(std::min<std::uint64_t>(milliseconds, INT32_MAX));
+        period_ = static_cast<std::uint32_t>(std::min<std::uint64_t>(milliseconds, INT32_MAX));
     }
 
     bool hasReached() const { return currentValue() >= period_; }
-    /// Negative in a cycle that began before another context restarted the counter.
-    std::int32_t currentValue() const { return static_cast<std::int32_t>(Runtime::clock_ms() - start_); }
+    std::uint32_t currentValue() const { return Runtime::clock_ms() - start_; }
 
 private:
-    std::int32_t period_ = 0;
+    std::uint32_t period_ = 0;
     std::uint32_t start_ = Runtime::clock_ms();
 };
 
