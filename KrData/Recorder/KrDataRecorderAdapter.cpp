@@ -88,10 +88,12 @@ void KrDataRecorderAdapter::run()
             commandCompleted();
         }
     }
-    if (hasEnded(saveResult_.state()))
+    // Read once, so that no failure is acknowledged before it has been taken.
+    AsyncState const saved = saveResult_.state();
+    if (hasEnded(saved))
         takeSaveResult_();
     if (errorReset_.hasPositive())
-        resetError_();
+        resetError_(saved);
     updateInfo_();
 }
 
@@ -199,7 +201,7 @@ void KrDataRecorderAdapter::finishRecording_()
 
 bool KrDataRecorderAdapter::isSaveDue_()
 {
-    if (saveAfterStop_ && recorder_->getCurrentBufferEntries() != 0)
+    if ((recorder_->isRecordingDone() || saveAfterStop_) && recorder_->getCurrentBufferEntries() != 0)
         return true;
     if (record_.hasHighLevel() && recorder_->savePending())
         return true;
@@ -211,9 +213,12 @@ bool KrDataRecorderAdapter::queueSave_(bool exportData)
     Status status = applyDevice_();
     if (!status.isNegative())
         status = recorder_->saveValues(saveToken_, exportData);
-    if (status.isNegative())
-        commandFailed(status);
-    return !status.isNegative();
+    if (!status.isNegative())
+        return true;
+    // The command of a running recording is long done, and could not fail any more.
+    commandStarted();
+    commandFailed(status);
+    return false;
 }
 
 /// After an error the result stays, and with it the recorder stopped, until `ErrorReset` rises.
@@ -232,14 +237,12 @@ void KrDataRecorderAdapter::takeSaveResult_()
     finishRecording_();
 }
 
-void KrDataRecorderAdapter::resetError_()
+void KrDataRecorderAdapter::resetError_(AsyncState saved)
 {
     if (Status(block().StatusID).isNegative())
         clearStatus();
-    if (saveResult_.state() == AsyncState::Failed) {
-        exportRunning_ = false;
+    if (saved == AsyncState::Failed)
         saveResult_.reset();
-    }
 }
 
 void KrDataRecorderAdapter::updateInfo_()

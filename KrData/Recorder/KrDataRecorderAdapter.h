@@ -41,7 +41,7 @@ private:
     void takeSaveResult_();
     bool isSaveIdle_() const { return saveResult_.state() == AsyncState::Idle; }
 
-    void resetError_();
+    void resetError_(AsyncState saved);
     void updateInfo_();
     Status applyDevice_();
     void updateHeader_();
