@@ -42,6 +42,13 @@ std::int64_t sizeOf(void* block)
     return block ? static_cast<std::int64_t>(malloc_usable_size(block)) : 0;
 }
 
+bool hasRoom(Heap const* heap, std::uint64_t bytes, std::int64_t replacedBytes = 0)
+{
+    auto const used =
+        static_cast<std::uint64_t>(heap->liveBytes.load(std::memory_order_relaxed) - replacedBytes);
+    return used <= heap->size && bytes <= heap->size - used;
+}
+
 void* counted(Heap* heap, void* block, std::int64_t replacedBytes = 0)
 {
     if (block) {
@@ -81,18 +88,19 @@ Heap* tlsf_create(void* memory, std::size_t size)
     if (!memory || !std::align(alignof(Heap), sizeof(Heap), memory, size))
         return nullptr;
     Heap* heap = std::construct_at(static_cast<Heap*>(memory));
+    heap->size = size;
     createdHeap = heap;
     return heap;
 }
 
 void* tlsf_malloc(Heap* heap, std::size_t size)
 {
-    return counted(heap, std::malloc(size));
+    return hasRoom(heap, size) ? counted(heap, std::malloc(size)) : nullptr;
 }
 
 void* tlsf_calloc(Heap* heap, std::size_t count, std::size_t size)
 {
-    return counted(heap, std::calloc(count, size));
+    return hasRoom(heap, std::uint64_t{count} * size) ? counted(heap, std::calloc(count, size)) : nullptr;
 }
 
 void* tlsf_realloc(Heap* heap, void* block, std::size_t size)
@@ -102,7 +110,8 @@ void* tlsf_realloc(Heap* heap, void* block, std::size_t size)
         return nullptr;
     }
     std::int64_t const replacedBytes = sizeOf(block);
-    return counted(heap, std::realloc(block, size), replacedBytes);
+    return hasRoom(heap, size, replacedBytes) ? counted(heap, std::realloc(block, size), replacedBytes)
+                                              : nullptr;
 }
 
 void tlsf_free(Heap* heap, void* block)

@@ -6,8 +6,9 @@
 #include <cstdint>
 
 /// A module's heap. Its blocks come from the C allocator, where the sanitizers can watch them; the
-/// memory that the module reserved holds only these counters.
+/// memory that the module reserved holds only these counters. It runs out at its size, but never fragments.
 struct kora::Runtime::Heap {
+    std::size_t size = 0;
     std::atomic<std::uint64_t> allocations = 0;
     std::atomic<std::int64_t> liveBytes = 0;
 };

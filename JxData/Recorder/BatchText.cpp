@@ -4,6 +4,7 @@
 #include "Platform/Runtime/System.h"
 
 #include <algorithm>
+#include <new>
 
 namespace kora::KrData {
 namespace {
@@ -36,10 +37,7 @@ bool BatchText::reserve(std::uint32_t rows, std::uint32_t rowWidth)
         return true;
 
     auto const need = static_cast<std::size_t>(static_cast<double>(*estimate_) * HEADROOM);
-    if (freeDram() <= need + UNTOUCHED_MEMORY)
-        return false;
-    text_.reserve(need);
-    return true;
+    return freeDram() > need + UNTOUCHED_MEMORY && makeRoom_(need);
 }
 
 void BatchText::reserveFirst_(std::uint32_t rows, std::uint32_t rowWidth)
@@ -47,9 +45,19 @@ void BatchText::reserveFirst_(std::uint32_t rows, std::uint32_t rowWidth)
     std::size_t const available = freeDram();
     std::size_t const expected = withHeadroom(static_cast<double>(expectedRowText(rowWidth) * rows));
     estimate_ = std::min(std::max(expected, SMALLEST_ESTIMATE), available / 3);
-    if (available >= *estimate_ + UNTOUCHED_MEMORY) {
-        text_.reserve(*estimate_);
+    if (available >= *estimate_ + UNTOUCHED_MEMORY && makeRoom_(*estimate_))
         reservedRows_ = std::max(rows, reservedRows_);
+}
+
+/// The old room goes first, as a string that grows takes twice what it had.
+bool BatchText::makeRoom_(std::size_t bytes)
+{
+    text_.shrink_to_fit();
+    try {
+        text_.reserve(bytes);
+        return true;
+    } catch (std::bad_alloc const&) {
+        return false;
     }
 }
 

@@ -21,6 +21,7 @@ public:
 
 private:
     void reserveFirst_(std::uint32_t rows, std::uint32_t rowWidth);
+    bool makeRoom_(std::size_t bytes);
 
     std::string text_;
     std::optional<std::size_t> estimate_; ///< Of the next text, in bytes.

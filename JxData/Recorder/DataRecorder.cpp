@@ -293,7 +293,7 @@ Status DataRecorder::saveValues(IAsyncResult& result, bool exportData)
         return INVALID_FILE_DEVICE;
     if (!result.started())
         return BUSY;
-    runInIdleTime_(result, [this, exportData] { return exportData ? saver_->exportRows() : saver_->save(); });
+    runInIdleTime_(result, [this, exportData] { return saver_->run(exportData); });
     return {};
 }
 

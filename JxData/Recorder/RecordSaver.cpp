@@ -4,6 +4,7 @@
 #include "JxCmp/Log/Log.h"
 #include "JxData/StatusWords.h"
 
+#include <new>
 #include <utility>
 
 namespace kora::KrData {
@@ -60,7 +61,17 @@ RecordSaver::RecordSaver(RecorderState& state, InfoProvider const& info)
     publish_();
 }
 
-Status RecordSaver::save()
+Status RecordSaver::run(bool exportData)
+{
+    try {
+        return exportData ? exportRows_() : save_();
+    } catch (std::bad_alloc const&) {
+        Log::event(OUT_OF_MEMORY, FILE_SYSTEM_FAILED, info_.node()).send();
+        return FILE_SYSTEM_FAILED;
+    }
+}
+
+Status RecordSaver::save_()
 {
     Job const job(*this);
     IStorageWriter& writer = files_.recordWriter();
@@ -70,6 +81,9 @@ Status RecordSaver::save()
         Sequence const end = formatBatch_(job.begin, isRetry ? failedEnd_ : job.end);
         if (Status const status = write_(writer); status.isNegative()) {
             failedEnd_ = end;
+            // Text that is in no file must not count towards a full one.
+            batch_.text().clear();
+            writer.prepare(batch_.text(), header_, descriptions_);
             return status;
         }
         std::lock_guard const guard(state_.mutex);
@@ -92,7 +106,7 @@ Status RecordSaver::save()
     return status;
 }
 
-Status RecordSaver::exportRows()
+Status RecordSaver::exportRows_()
 {
     Job const job(*this);
     formatBatch_(job.begin, job.end);
@@ -128,16 +142,29 @@ void RecordSaver::takeSettings_()
 Fifo::Sequence RecordSaver::formatBatch_(Sequence begin, Sequence end)
 {
     PvCollection const& columns = state_.items.collection();
-    if (!batch_.reserve(static_cast<std::uint32_t>(end - begin), columns.rowWidth())) {
-        end = std::min(end, begin + batch_.reservedRows());
+    auto const cutAt = [&](Sequence limit) {
+        end = std::min(end, limit);
         std::lock_guard const guard(state_.mutex);
         state_.storage.lock();
-    }
-
+    };
     rows_.resize(std::max(columns.rowWidth(), ENTRIES_PER_COPY));
+    if (!batch_.reserve(static_cast<std::uint32_t>(end - begin), columns.rowWidth()))
+        cutAt(begin + batch_.reservedRows());
+
     TextFormat const format(config_);
-    for (Sequence next = begin; next < end;)
-        columns.formatValues(copyRows_(next, end), format, batch_.text());
+    std::string& text = batch_.text();
+    for (Sequence next = begin; next < end;) {
+        Sequence const formatted = next;
+        std::size_t const length = text.size();
+        try {
+            columns.formatValues(copyRows_(next, end), format, text);
+        } catch (std::bad_alloc const&) {
+            if (length == 0)
+                throw;
+            text.resize(length);
+            cutAt(formatted);
+        }
+    }
     batch_.finish();
     return end;
 }

@@ -14,16 +14,18 @@ class RecordSaver {
 public:
     RecordSaver(RecorderState& state, InfoProvider const& info);
 
-    /// Writes the rows and removes them. A failure removes none, and the next save takes the same.
+    /// A save writes the rows and removes them. A failure removes none, and the next save takes the same.
     /// When the last allowed file is full, it clears the buffer and stops the recording.
-    Status save();
-    /// Writes the rows into a file of their own, and leaves them in the buffer.
-    Status exportRows();
+    ///
+    /// An export writes the rows into a file of their own, and leaves them in the buffer.
+    Status run(bool exportData);
 
 private:
     class Job;
     using Sequence = Fifo::Sequence;
 
+    Status save_();
+    Status exportRows_();
     void takeSettings_();
     Sequence formatBatch_(Sequence begin, Sequence end);
     Row copyRows_(Sequence& next, Sequence end);

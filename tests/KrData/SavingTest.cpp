@@ -66,6 +66,51 @@ TEST_F(Saving, RowsWaitForADeviceName)
     EXPECT_THAT(rowsOf(readFile(other.directory() / "data.csv")), SizeIs(5));
 }
 
+TEST_F(Saving, DeviceNameThatGoesDuringARecordingShowsAtTheNextSave)
+{
+    config.set("SaveInterval", 3000);
+    enableWithCounter();
+    start();
+    recorder.DeviceName = nullptr;
+    plc.runFor(4s);
+    EXPECT_EQ(recorder.StatusID, krDATA_ERR_INVALID_FILE_DEV);
+
+    recorder.DeviceName = text("Records");
+    pulse(recorder.ErrorReset);
+    plc.runFor(1s);
+    int const taken = samples();
+    stop();
+    EXPECT_EQ(recorder.StatusID, 0);
+    EXPECT_EQ(recordedCounts(), counts(1, taken));
+}
+
+TEST_F(Saving, GoesOnAfterAMonthWithoutARow)
+{
+    constexpr std::uint32_t MONTH = 30U * 24 * 3600 * 1000;
+    recorder.RecordMode = krDATA_RECORD_MODE_TRIGGER;
+    enableWithCounter();
+    start();
+    plc.clock().setMilliseconds(plc.clock().milliseconds() + MONTH);
+    pulse(recorder.Trigger);
+    plc.runFor(11s);
+    EXPECT_EQ(recordedCounts(), counts(1, 1));
+}
+
+TEST_F(Saving, BatchThatWasNotWrittenDoesNotCompleteTheRecording)
+{
+    config.set("SaveInterval", 3000).set("MaxFileSize", 8);
+    auto& number = variable<double>("gNumber");
+    enable();
+    registerPv("gNumber");
+    start();
+    plc.runFor(3100ms);
+    number = 1e-7 / 3; // Its text would fill the only file with the second batch.
+    device.vanish();
+    plc.runUntil([&] { return recorder.Error; });
+    EXPECT_FALSE(recorder.RecordDone);
+    EXPECT_THAT(plc.alarms(), IsEmpty());
+}
+
 TEST_F(Saving, FullBufferKeepsItsNewestRowsWholeAlsoAcrossAFailedSave)
 {
     // 82 entries hold 16 rows of 5.
@@ -189,6 +234,19 @@ TEST_F(Saving, LowMemoryAbortsTheRecordingButSavesItsRows)
     pulse(recorder.ErrorReset);
     record(3);
     EXPECT_THAT(rows("data_1.csv"), SizeIs(3));
+}
+
+TEST_F(Saving, TextBeyondTheHeapIsSavedInSeveralBatches)
+{
+    // The two buffers leave less than 3 MB of the module's heap, and the rows make more text than that.
+    config.set("BufferSize", 15000).set("PowerFailSafe", false).set("AutoSave", false);
+    config.set("MaxNumberOfFiles", 100);
+    std::fill_n(variable<double[100]>("gTiny"), 100, 1e-7 / 3);
+    enableWithCounter();
+    registerPv("gTiny");
+    record(1500);
+    EXPECT_EQ(recorder.StatusID, 0);
+    EXPECT_EQ(recordedCounts(), counts(1, 1500));
 }
 
 TEST_F(Saving, TeardownWaitsForTheSave)

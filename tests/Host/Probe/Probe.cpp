@@ -11,7 +11,7 @@
 namespace kora::Runtime {
 namespace {
 
-constexpr std::size_t HEAP_SIZE = 4096;
+constexpr std::size_t HEAP_SIZE = 8192;
 void* memory = nullptr;
 Heap* heap = nullptr;
 
