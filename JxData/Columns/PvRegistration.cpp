@@ -4,6 +4,8 @@
 #include "JxData/StatusWords.h"
 #include "JxRecipe/PvAccess/PvTreeWalker.h"
 
+#include <new>
+
 namespace kora::KrData {
 namespace {
 
@@ -44,9 +46,7 @@ private:
     PvRegisterable const& whole_;
 };
 
-} // namespace
-
-Status createColumns(PvRegisterable const& pv, InfoProvider const& info, Columns& columns)
+Status walkIntoColumns(PvRegisterable const& pv, InfoProvider const& info, Columns& columns)
 {
     LoggingStatusListener listener;
     DataParameterVisitor visitor(pv);
@@ -58,6 +58,19 @@ Status createColumns(PvRegisterable const& pv, InfoProvider const& info, Columns
         if (!columns.emplace_back(ProcessVariable::create(std::move(leaf), info)))
             return REGISTRATION_FAILED;
     return {};
+}
+
+} // namespace
+
+Status createColumns(PvRegisterable const& pv, InfoProvider const& info, Columns& columns)
+{
+    try {
+        return walkIntoColumns(pv, info, columns);
+    } catch (std::bad_alloc const&) {
+        columns.clear();
+        Log::event(OUT_OF_MEMORY, REGISTRATION_FAILED, info.node()).addText(pv.name).send();
+        return REGISTRATION_FAILED;
+    }
 }
 
 } // namespace kora::KrData

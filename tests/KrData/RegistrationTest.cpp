@@ -111,12 +111,15 @@ TEST_F(Registration, RefusedBlockChangesNoColumn)
     variable<Pair>("gPair", Host::structure<Pair>({{"first", &Pair::first}, {"second", &Pair::second}}));
     variable<char16_t[4]>("gWide");
     variable<std::int32_t[3]>("gList");
+    variable<std::uint8_t[60000]>("gBeyondTheHeap");
+    config.set("BufferSize", 15000).set("PowerFailSafe", false);
     enable();
     registerPv("gList[2]");
 
     for (auto const& [name, status] : {std::pair{"gMissing", krDATA_ERR_REGISTERING_PV},
                                        {"gWide", krDATA_ERR_REGISTERING_PV},
                                        {"gPair", krDATA_ERR_REGISTERING_PV},
+                                       {"gBeyondTheHeap", krDATA_ERR_REGISTERING_PV},
                                        {"", krDATA_ERR_PV_NAME_NULL},
                                        {"gList", krDATA_ERR_PV_REGISTERED}}) {
         auto& refused = registerPv(name);
