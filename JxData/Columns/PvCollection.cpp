@@ -6,11 +6,6 @@
 #include <functional>
 
 namespace kora::KrData {
-namespace {
-
-constexpr std::string_view LINE_END = "\r\n";
-
-} // namespace
 
 PvCollection::PvCollection()
 {

@@ -79,13 +79,13 @@ void RecorderConfiguration::read(IConfigReader& reader)
     readFormat_(reader);
 }
 
-void RecorderConfiguration::takeRecordFormat(IRecorderConfiguration const& other)
+void RecorderConfiguration::takeRecordFormat(RecorderConfiguration const& other)
 {
     columnSeparator_ = other.columnSeparator();
     decimalMark_ = other.decimalMark();
     decimalDigits_ = other.decimalDigits();
     timeStampPattern_ = other.timeStampPattern();
-    fileFormat_ = static_cast<std::int32_t>(other.fileFormat());
+    fileFormat_ = other.fileFormat_;
     overwriteOldestFile_ = other.overwriteOldestFile();
 }
 

@@ -1,51 +1,82 @@
 #pragma once
 
-#include "JxData/Config/IRecorderConfiguration.h"
 #include "Platform/Services/IConfigService.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace kora::KrData {
 
-/// The values of the section "DataRecorder". Not guarded.
-class RecorderConfiguration final : public IRecorderConfiguration {
+/// The unit of file and buffer sizes, in bytes.
+inline constexpr std::uint32_t KIB = 1024;
+
+/// Every value but `Csv` means PDF.
+enum class FileType : std::int32_t {
+    Csv = 0,
+    Pdf = 1,
+};
+
+/// Every value but `Standard` means a user-defined header.
+enum class HeaderType : std::int32_t {
+    Standard = 0,
+    UserDefined = 1,
+};
+
+/// One row of a report's page header.
+struct HeaderRow {
+    std::string text;
+    bool horizontalRule = false;
+};
+
+/// The values of the section "DataRecorder". A reference that it answers lives as long as the object, and
+/// follows changes. Not guarded.
+class RecorderConfiguration {
 public:
     /// A key that is missing or of another kind keeps its value.
     void read(IConfigReader& reader);
     /// Takes over the separator, number format, time-stamp pattern, file type and kind of rotation.
-    void takeRecordFormat(IRecorderConfiguration const& other);
+    void takeRecordFormat(RecorderConfiguration const& other);
 
-    std::uint32_t const& maxFileSize() const override { return maxFileSize_; }
-    std::uint32_t const& maxFiles() const override { return maxFiles_; }
-    std::uint32_t decimalDigits() const override { return decimalDigits_; }
-    std::uint32_t getSaveInterval() const override { return saveInterval_ / 1000; }
-    std::uint32_t bufferSize() const override { return bufferSize_; }
-    bool powerFailSafe() const override { return powerFailSafe_; }
-    std::string const& filePattern() const override { return filePattern_; }
-    std::string const& exportedFilePattern() const override { return exportedFilePattern_; }
-    std::string const& pdfFilePattern() const override { return pdfFilePattern_; }
-    std::string const& exportedPdfFilePattern() const override { return exportedPdfFilePattern_; }
-    std::string const& timeStampPattern() const override { return timeStampPattern_; }
-    std::string const& columnSeparator() const override { return columnSeparator_; }
-    std::string const& decimalMark() const override { return decimalMark_; }
-    bool autoSave() const override { return autoSave_; }
-    bool overwriteOldestFile() const override { return overwriteOldestFile_; }
-    bool saveInitialValues() const override { return saveInitialValues_; }
-    FileType fileFormat() const override { return FileType{fileFormat_}; }
-    std::int32_t font() const override { return font_; }
-    std::string const& language() const override { return language_; }
-    std::int32_t pageFormat() const override { return pageFormat_; }
-    std::int32_t pageDirection() const override { return pageDirection_; }
-    std::int32_t pageMargin() const override { return pageMargin_; }
-    std::string const& ownerPassword() const override { return ownerPassword_; }
-    std::string const& userPassword() const override { return userPassword_; }
-    bool allowPrint() const override { return allowPrint_; }
-    bool allowCopy() const override { return allowCopy_; }
-    bool allowEdit() const override { return allowEdit_; }
-    HeaderType headerType() const override { return HeaderType{headerType_}; }
-    std::string const& headerTitle() const override { return headerTitle_; }
-    std::string const& headerIcon() const override { return headerIcon_; }
-    std::vector<HeaderRow> const& rows() const override { return rows_; }
+    /// In KiB.
+    std::uint32_t const& maxFileSize() const { return maxFileSize_; }
+    std::uint32_t const& maxFiles() const { return maxFiles_; }
+    std::uint32_t decimalDigits() const { return decimalDigits_; }
+    /// In whole seconds.
+    std::uint32_t getSaveInterval() const { return saveInterval_ / 1000; }
+    /// Of each sample buffer, in KiB.
+    std::uint32_t bufferSize() const { return bufferSize_; }
+    bool powerFailSafe() const { return powerFailSafe_; }
+
+    std::string const& filePattern() const { return filePattern_; }
+    std::string const& exportedFilePattern() const { return exportedFilePattern_; }
+    std::string const& pdfFilePattern() const { return pdfFilePattern_; }
+    std::string const& exportedPdfFilePattern() const { return exportedPdfFilePattern_; }
+
+    std::string const& timeStampPattern() const { return timeStampPattern_; }
+    std::string const& columnSeparator() const { return columnSeparator_; }
+    std::string const& decimalMark() const { return decimalMark_; }
+    bool autoSave() const { return autoSave_; }
+    bool overwriteOldestFile() const { return overwriteOldestFile_; }
+    bool saveInitialValues() const { return saveInitialValues_; }
+    FileType fileFormat() const { return FileType{fileFormat_}; }
+
+    // Of PDF reports. The integers mean something to the PDF service only.
+    std::int32_t font() const { return font_; }
+    std::string const& language() const { return language_; }
+    std::int32_t pageFormat() const { return pageFormat_; }
+    std::int32_t pageDirection() const { return pageDirection_; }
+    std::int32_t pageMargin() const { return pageMargin_; }
+    std::string const& ownerPassword() const { return ownerPassword_; }
+    std::string const& userPassword() const { return userPassword_; }
+    bool allowPrint() const { return allowPrint_; }
+    bool allowCopy() const { return allowCopy_; }
+    bool allowEdit() const { return allowEdit_; }
+    HeaderType headerType() const { return HeaderType{headerType_}; }
+    std::string const& headerTitle() const { return headerTitle_; }
+    std::string const& headerIcon() const { return headerIcon_; }
+    std::vector<HeaderRow> const& rows() const { return rows_; }
 
 private:
     void derivePatterns_();

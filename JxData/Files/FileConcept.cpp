@@ -11,7 +11,7 @@ constexpr std::uint32_t EXPORT_SIZE_LIMIT = 0;
 } // namespace
 
 struct FileConcept::Writers {
-    Writers(IRecorderConfiguration const& config, InfoProvider const& info, std::string const& device)
+    Writers(RecorderConfiguration const& config, InfoProvider const& info, std::string const& device)
         : csv({device, config.filePattern(), config.maxFiles(), info}, config.maxFileSize()),
           encrypted({device, config.filePattern(), NO_FILE_LIMIT, info}),
           pdf({device, config.pdfFilePattern(), config.maxFiles(), info}, config, encrypted),
@@ -27,7 +27,7 @@ struct FileConcept::Writers {
     ExportPdfFile exportPdf;
 };
 
-FileConcept::FileConcept(IRecorderConfiguration const& config, InfoProvider const& info, Header const* header,
+FileConcept::FileConcept(RecorderConfiguration const& config, InfoProvider const& info, Header const* header,
                          std::string const& device)
     : config_(config), writers_(std::make_unique<Writers>(config, info, device))
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JxData/Buffer/Header.h"
-#include "JxData/Config/IRecorderConfiguration.h"
+#include "JxData/Config/RecorderConfiguration.h"
 #include "JxData/Files/IStorageWriter.h"
 #include "JxData/InfoProvider.h"
 
@@ -22,7 +22,7 @@ class FileConcept {
 public:
     /// `header` may be null and is not kept. If it tells of an interrupted recording, that goes on as
     /// after `reset` and `resume`. `device` may still be empty.
-    FileConcept(IRecorderConfiguration const& config, InfoProvider const& info, Header const* header,
+    FileConcept(RecorderConfiguration const& config, InfoProvider const& info, Header const* header,
                 std::string const& device);
     ~FileConcept();
 
@@ -48,7 +48,7 @@ public:
 private:
     struct Writers;
 
-    IRecorderConfiguration const& config_;
+    RecorderConfiguration const& config_;
     std::unique_ptr<Writers> writers_;
     bool makesReports_ = false; ///< The file type in force.
 };

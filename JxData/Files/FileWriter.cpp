@@ -1,12 +1,11 @@
 #include "JxData/Files/FileWriter.h"
 
 #include "JxCmp/Log/Log.h"
+#include "JxData/Config/RecorderConfiguration.h"
 #include "JxData/StatusWords.h"
 
 namespace kora::KrData {
 namespace {
-
-constexpr std::uint64_t KIB = 1024;
 
 /// Opens a file that exists. A passing fault shall not cost the recording one of its files, so it tries
 /// twice.
@@ -84,7 +83,7 @@ Status FileWriter::writeNewFile_(Storage::IOutStream& stream) const
 
 bool FileWriter::reachesSizeLimit_() const
 {
-    return std::uint64_t{getFileSize()} + text_.size() >= sizeLimit_ * KIB;
+    return std::uint64_t{getFileSize()} + text_.size() >= std::uint64_t{sizeLimit_} * KIB;
 }
 
 Status FileWriter::logFailure_(Status status) const

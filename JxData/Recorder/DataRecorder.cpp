@@ -324,9 +324,10 @@ DataRecorder::Progress DataRecorder::progress()
     RecorderState const& state = *state_;
     float const fill = static_cast<float>(state.storage.count()) /
                        static_cast<float>(std::max(state.storage.getMaxEntries(), 1U));
+    std::size_t const bufferSize = state.bufferBytes / KIB;
     return {.file = state.config->autoSave() ? state.files.record : state.files.exported,
             .pvCount = state.items.pvCount(),
-            .bufferUsed = static_cast<std::uint32_t>(fill * static_cast<float>(state.bufferBytes >> 10)),
+            .bufferUsed = static_cast<std::uint32_t>(fill * static_cast<float>(bufferSize)),
             .totalSamples = state.samples.currentValue()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "JxBase/CString.h"
 #include "JxCmp/Log/Log.h"
+#include "JxData/Files/FileWriter.h"
 #include "JxData/StatusWords.h"
 
 #include <new>
@@ -122,8 +123,10 @@ void RecordSaver::takeSettings_()
     bool const needsReset = std::exchange(state_.writersNeedReset, false);
     Header const head = state_.storage.header();
     device_ = state_.device;
-    header_ = "sep=" + format->columnSeparator() + "\r\n" + state_.headerName + "\r\n" +
-              state_.headerDescription + "\r\n\r\n";
+    header_ = RECORD_FILE_START;
+    for (std::string const& line :
+         {format->columnSeparator(), state_.headerName, state_.headerDescription, {}})
+        header_.append(line).append(LINE_END);
     lock.unlock();
 
     config_ = *config;

@@ -72,7 +72,7 @@ struct RecorderState {
 private:
     static std::size_t bytesOf_(std::uint32_t kibibytes)
     {
-        return std::min<std::size_t>(kibibytes, INT32_MAX >> 10) << 10;
+        return std::min<std::size_t>(kibibytes, INT32_MAX / KIB) * KIB;
     }
 };
 

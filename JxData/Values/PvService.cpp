@@ -4,8 +4,7 @@ namespace kora::KrData {
 
 PvService::PvService(char const* name) : name_(name)
 {
-    status_ = Status::fromRuntime(Runtime::PV_ninfo(name_, &type_, &length_, &dimension_));
-    if (status_.isNegative())
+    if (Runtime::PV_ninfo(name_, &type_, &length_, &dimension_) != Runtime::DONE)
         type_ = NOT_FOUND;
 }
 

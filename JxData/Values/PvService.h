@@ -15,8 +15,6 @@ public:
     /// Looks up the type. `name` must outlive the object.
     explicit PvService(char const* name);
 
-    /// The outcome of the lookup.
-    Status status() const { return status_; }
     Runtime::PvType getType() const { return type_; }
     /// Of the whole PV, in bytes.
     std::uint32_t getLength() const { return length_; }
@@ -30,7 +28,6 @@ private:
     Runtime::PvType type_ = NOT_FOUND;
     std::uint32_t length_ = 0;
     std::uint32_t dimension_ = 0;
-    Status status_;
 };
 
 } // namespace kora::KrData

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "JxData/Config/IRecorderConfiguration.h"
+#include "JxData/Config/RecorderConfiguration.h"
+
+#include <llvm/ADT/StringRef.h>
 
 #include <cstdint>
 #include <string_view>
 
 namespace kora::KrData {
 
+inline constexpr llvm::StringLiteral LINE_END = "\r\n";
+
 /// How values become text. Refers to the texts of the configuration that it was made of.
 struct TextFormat {
     /// Of a longer decimal mark the first character counts; without one the point stays.
-    explicit TextFormat(IRecorderConfiguration const& config)
+    explicit TextFormat(RecorderConfiguration const& config)
         : decimalMark(config.decimalMark().empty() ? '.' : config.decimalMark().front()),
           decimalDigits(config.decimalDigits()), timeStampPattern(config.timeStampPattern().c_str()),
           separator(config.columnSeparator())

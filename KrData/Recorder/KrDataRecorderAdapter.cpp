@@ -21,7 +21,7 @@ void showProgress(DataRecorder::Progress const& progress, KrDataRecorderInfoType
 {
     info.FileCount = toUint(progress.file.number);
     copyCString(info.CurrentFileName, fieldText(progress.file.name));
-    info.CurrentFileSize = progress.file.size >> 10;
+    info.CurrentFileSize = progress.file.size / KIB;
     info.CurrentBufferSize = toUint(progress.bufferUsed);
     info.RegisteredPVCount = toUint(progress.pvCount);
     info.TotalSamples = progress.totalSamples;

@@ -5,6 +5,7 @@
 #include "JxData/Files/Report/CsvParser.h"
 #include "JxData/Files/Report/PvFormat.h"
 #include "JxData/StatusWords.h"
+#include "JxData/Values/TextFormat.h"
 #include "Platform/Services/IPdfService.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ void addText(Pdf::DocStream& document, llvm::StringRef text)
     document.addText(text.data(), static_cast<std::uint32_t>(text.size()));
 }
 
-void addUserDefinedHeader(Pdf::DocStream& document, IRecorderConfiguration const& config)
+void addUserDefinedHeader(Pdf::DocStream& document, RecorderConfiguration const& config)
 {
     TextOptions options;
     options.setLanguage(config.language());
@@ -48,7 +49,7 @@ void addUserDefinedHeader(Pdf::DocStream& document, IRecorderConfiguration const
     document.endTable();
 }
 
-void defineHeader(Pdf::DocStream& document, llvm::StringRef header, IRecorderConfiguration const& config)
+void defineHeader(Pdf::DocStream& document, llvm::StringRef header, RecorderConfiguration const& config)
 {
     document.beginHeader();
     if (!config.headerTitle().empty()) {
@@ -101,7 +102,7 @@ void addDataTable(Pdf::DocStream& document, RecordText const& text, llvm::String
 
 } // namespace
 
-Status createPdf(RecordText const& text, IRecorderConfiguration const& config, Storage::IOutStream& file)
+Status createPdf(RecordText const& text, RecorderConfiguration const& config, Storage::IOutStream& file)
 {
     Pdf::DocumentOptions const options{.font = config.font(),
                                        .pageFormat = config.pageFormat(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JxData/Config/IRecorderConfiguration.h"
+#include "JxData/Config/RecorderConfiguration.h"
 #include "Platform/Services/Streams.h"
 
 #include <llvm/ADT/StringRef.h>
@@ -16,6 +16,6 @@ struct RecordText {
 
 /// Has the PDF service write a report of the text, in the configured format. Answers
 /// `REPORT_NOT_CREATED` when there is no such service or it makes no document.
-Status createPdf(RecordText const& text, IRecorderConfiguration const& config, Storage::IOutStream& file);
+Status createPdf(RecordText const& text, RecorderConfiguration const& config, Storage::IOutStream& file);
 
 } // namespace kora::KrData

@@ -6,8 +6,6 @@
 
 namespace kora::KrData {
 
-inline constexpr llvm::StringLiteral LINE_END = "\r\n";
-
 /// Splits a text into the pieces that a delimiter ends. Copies neither. An empty delimiter ends nothing.
 class CsvParser {
 public:

@@ -6,6 +6,7 @@
 #include "JxData/Files/Report/CsvParser.h"
 #include "JxData/Files/Report/IntermediateFormat.h"
 #include "JxData/StatusWords.h"
+#include "JxData/Values/TextFormat.h"
 
 #include <llvm/ADT/ArrayRef.h>
 #include <llvm/ADT/STLExtras.h>

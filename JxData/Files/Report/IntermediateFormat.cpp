@@ -5,6 +5,7 @@
 #include "JxCmp/Storage/MemoryStreams.h"
 #include "JxData/Files/FileWriter.h"
 #include "JxData/Files/Report/CsvParser.h"
+#include "JxData/Values/TextFormat.h"
 
 #include <llvm/ADT/StringExtras.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JxData/Config/IRecorderConfiguration.h"
+#include "JxData/Config/RecorderConfiguration.h"
 #include "JxData/Files/FileWriter.h"
 #include "JxData/Files/Report/EncryptedFile.h"
 
@@ -17,12 +17,12 @@ public:
     void reset(bool ring) override;
 
 protected:
-    PdfFile(FileSeries const& series, IRecorderConfiguration const& config, IStorageWriter& source)
+    PdfFile(FileSeries const& series, RecorderConfiguration const& config, IStorageWriter& source)
         : FileCreator(series), config_(config), source_(source)
     {
     }
 
-    IRecorderConfiguration const& config() const { return config_; }
+    RecorderConfiguration const& config() const { return config_; }
     /// What a CSV file of the last batch holds ahead of the rows.
     std::size_t headerLength() const { return header_.size() + descriptions_.size(); }
 
@@ -31,7 +31,7 @@ protected:
     Status attempt(llvm::function_ref<Status()> conversion) const;
 
 private:
-    IRecorderConfiguration const& config_;
+    RecorderConfiguration const& config_;
     IStorageWriter& source_;
     std::string header_;
     std::string descriptions_;
@@ -40,7 +40,7 @@ private:
 /// The reports of a recording.
 class RecordPdfFile final : public PdfFile {
 public:
-    RecordPdfFile(FileSeries const& series, IRecorderConfiguration const& config, EncryptedFile& source)
+    RecordPdfFile(FileSeries const& series, RecorderConfiguration const& config, EncryptedFile& source)
         : PdfFile(series, config, source), intermediates_(source)
     {
     }
@@ -58,7 +58,7 @@ private:
 /// The reports of snapshots.
 class ExportPdfFile final : public PdfFile {
 public:
-    ExportPdfFile(FileSeries const& series, IRecorderConfiguration const& config, FileWriter& source)
+    ExportPdfFile(FileSeries const& series, RecorderConfiguration const& config, FileWriter& source)
         : PdfFile(series, config, source), exports_(source)
     {
     }

@@ -15,7 +15,7 @@ bool isNameCharacter(char character)
     return llvm::isAlnum(character) || llvm::StringRef(":.[]_").contains(character);
 }
 
-std::string valueText(std::string const& name, IRecorderConfiguration const& config)
+std::string valueText(std::string const& name, RecorderConfiguration const& config)
 {
     PvService const pv(name.c_str());
     PvNumeric number;
@@ -28,7 +28,7 @@ std::string valueText(std::string const& name, IRecorderConfiguration const& con
 
 } // namespace
 
-std::string formatText(llvm::StringRef text, IRecorderConfiguration const& config)
+std::string formatText(llvm::StringRef text, RecorderConfiguration const& config)
 {
     std::string result;
     for (;;) {
