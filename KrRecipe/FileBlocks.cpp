@@ -41,6 +41,7 @@ private:
     {
         if (errorReset_(block().ErrorReset) && failed_) {
             commandReset();
+            commandStatus().clearStatus(); // A retry may start before the reset has shown.
             failed_ = false;
             slot_ = nullptr;
         }

@@ -54,6 +54,9 @@ public:
 
     void commandCyclicCore(FB& block)
     {
+        // Also when the next command has started meanwhile, whose outcome this is not.
+        if (std::exchange(shownForOneCall_, false))
+            receiver_.clearStatus();
         detectErrorReset_(block);
         if (std::exchange(changed_, false))
             assignOutputs_(block);
@@ -102,6 +105,7 @@ private:
         case State::FailedReleased:
         case State::CompletedReleased:
             assignStatus_(block);
+            shownForOneCall_ = true;
             enter_(State::Idle, Status{});
             break;
         }
@@ -126,6 +130,7 @@ private:
     State state_ = State::Initial;
     RisingEdge errorReset_;
     bool changed_ = true;
+    bool shownForOneCall_ = false;
 };
 
 template <class FB>

@@ -50,7 +50,6 @@ template <class Job>
 void KrDataRecorderConfigAdapter::start_(Command command, Block const& block)
 {
     held_ = command;
-    status_.clearStatus();
     commands_.commandStarted();
 
     // Running before the hand-over, since the job may end before that returns.

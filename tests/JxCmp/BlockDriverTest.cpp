@@ -251,6 +251,12 @@ TEST_F(BlockDriver, CommandOutputsFollowInputOutcomeAndErrorReset)
         {true, false, GOES_ON, true, false, NONE},
         {false, false, SOME_ERROR, false, false, SOME_ERROR},
         {false, false, GOES_ON, false, false, NONE},
+        // That holds when the next command starts at once.
+        {true, false, GOES_ON, true, false, NONE},
+        {false, false, SOME_ERROR, false, false, SOME_ERROR},
+        {true, false, GOES_ON, true, false, NONE},
+        {true, false, NONE, false, true, NONE},
+        {false, false, GOES_ON, false, false, NONE},
         // Only a new edge of ErrorReset acknowledges.
         {true, true, GOES_ON, true, false, NONE},
         {true, true, SOME_WARNING, false, true, SOME_WARNING},

@@ -101,6 +101,20 @@ TEST_F(FileBlocks, CsvCommandsFollowEachOtherAndAFailureStaysUntilReset)
     EXPECT_EQ(recipe.StatusID, krRECIPE_ERR_INVALID_LOAD_TYPE);
 }
 
+TEST_F(FileBlocks, CsvRetryInTheCycleOfTheResetShowsItsOwnOutcome)
+{
+    auto& recipe = fileBlock(KrRecipeCsv);
+    settle();
+    recipe.Load = true;
+    plc.runUntil([&] { return recipe.Error; });
+    recipe.Load = false;
+    plc.cycle();
+
+    recipe.ErrorReset = recipe.Save = true;
+    plc.runUntil([&] { return recipe.CommandDone; });
+    EXPECT_FALSE(recipe.Error);
+}
+
 TEST_F(FileBlocks, SaveKeepsTheNameAndTheCategoryItStartedWith)
 {
     auto& recipe = fileBlock(KrRecipeCsv);
