@@ -69,7 +69,8 @@ bool StorageProcess::handOver_()
 Status StorageProcess::execute()
 {
     configuration_ = RecipeConfiguration::read(*environment_.node, environment_.format.section);
-    normalizeFilename_();
+    if (Status const status = normalizeFilename_(); status.isNegative())
+        return fail(status);
     try {
         return executeAsync_();
     } catch (std::bad_alloc const&) {
@@ -78,10 +79,15 @@ Status StorageProcess::execute()
     }
 }
 
-void StorageProcess::normalizeFilename_()
+Status StorageProcess::normalizeFilename_()
 {
-    if (configuration_.autoExtension && !file_.path.hasExtension() && !exists(file_.device, file_.path))
+    if (!configuration_.autoExtension || file_.path.hasExtension())
+        return {};
+    Status const exactName = lookUp(file_.device, file_.path);
+    if (!exactName.isZero())
         file_.path = file_.path.appendExtension(environment_.format.extension);
+    // When the device does not tell whether the exact name exists, either file could be the wrong one.
+    return exactName == Filesystem::NO_SUCH_FILE ? Status{} : exactName;
 }
 
 bool StorageProcess::queryAllParameters_(IParameterQuery& query, ReadScope::Enum scope,

@@ -88,7 +88,7 @@ protected:
 private:
     Status execute() final;
     bool handOver_();
-    void normalizeFilename_();
+    Status normalizeFilename_();
 
     Outcomes const outcomes_;
     IAsyncResult* callerResult_;

@@ -38,6 +38,36 @@ protected:
         return Logged(status, ElementsAre(Format::FILE_NAME, "Recipes"), cause);
     }
 
+    /// Saves a new value and loads it back, with the first file call failing, then the second, and so on.
+    void failEachCall()
+    {
+        for (bool const whileLoading : {false, true}) {
+            int call = 0;
+            do {
+                SCOPED_TRACE(++call);
+                std::int16_t const saved = heat = ++lastValue_;
+                if (!whileLoading)
+                    this->device.failCall(call);
+                if (Status const outcome = this->save(); !outcome.isZero()) {
+                    EXPECT_EQ(outcome, krRECIPE_ERR_SAVE_DATA);
+                    continue;
+                }
+                if (whileLoading)
+                    this->device.failCall(call);
+                else if (this->device.isFaultPending())
+                    break;
+                heat = 0;
+                Status const outcome = this->load();
+                EXPECT_EQ(outcome, whileLoading && heat == 0 ? krRECIPE_ERR_LOAD_DATA : krRECIPE_NO_ERROR);
+                EXPECT_THAT(heat, AnyOf(0, saved));
+            } while (!this->device.isFaultPending());
+            this->device.repair();
+            this->RecordProperty("faults" + std::to_string(lastValue_), call - 1);
+        }
+        EXPECT_EQ(this->device.openHandles(), 0);
+    }
+
+    std::int16_t lastValue_ = 0;
     std::int16_t& heat = this->template variable<std::int16_t>("gHeat") = 230;
 };
 
@@ -156,6 +186,18 @@ TYPED_TEST(RecipeStorage, AnyFailedTransferOrCloseFailsTheCommand)
             failEach(
                 kind, [&] { return this->load(); }, krRECIPE_ERR_LOAD_DATA, "LoadFailed");
     }
+}
+
+TYPED_TEST(RecipeStorage, WhicheverFileCallFailsTheResultIsRightOrAnError)
+{
+    // A file of exactly the given name is the one meant, and not its namesake with an extension.
+    for (char const* name : {TypeParam::FILE_NAME, "bread"}) {
+        writeFile(this->file(name), "");
+        this->recipe.FileName = this->text(name);
+        this->failEachCall();
+    }
+    this->seal();
+    this->failEachCall();
 }
 
 TYPED_TEST(RecipeStorage, OpensslDeciphersAndVerifiesASealedFile)
