@@ -57,8 +57,10 @@ std::vector<Type const*> typesInOrder(Type const& block)
         if (isNamed && std::find(types.begin(), types.end(), member.type) == types.end())
             types.push_back(member.type);
     };
-    for (std::size_t next = 0; next < types.size(); ++next)
-        for (Member const& member : membersOf(*types[next]))
+    // The list grows while it is walked.
+    std::size_t next = 0;
+    while (next < types.size())
+        for (Member const& member : membersOf(*types[next++]))
             take(member);
     return types;
 }
