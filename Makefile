@@ -1,10 +1,11 @@
 # Each goal first installs the packages that it misses. The presets are in CMakePresets.json.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 SOURCES = $(shell find . \( -path ./build -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.[ch]' \) -print)
 
 .NOTPARALLEL:
-.PHONY: demo test sanitize lint format bench clean setup setup-arm
+.PHONY: demo test sanitize lint format fuzz bench clean setup setup-arm
 
 demo: build-native
 	rm -rf out
@@ -22,6 +23,11 @@ lint: setup
 
 format: setup
 	@clang-format-14 -i $(SOURCES)
+
+fuzz: setup
+	cmake --preset fuzz --log-level=WARNING
+	cmake --build build/fuzz -j $(JOBS) --target fuzzer
+	fuzz/run build/fuzz $(FUZZ_SECONDS)
 
 bench: build-native
 	build/native/bin/benchmarks
