@@ -62,7 +62,7 @@ protected:
                 EXPECT_THAT(heat, AnyOf(0, saved));
             } while (!this->device.isFaultPending());
             this->device.repair();
-            this->RecordProperty("faults" + std::to_string(lastValue_), call - 1);
+            EXPECT_GT(call, 3);
         }
         EXPECT_EQ(this->device.openHandles(), 0);
     }
@@ -198,6 +198,18 @@ TYPED_TEST(RecipeStorage, WhicheverFileCallFailsTheResultIsRightOrAnError)
     }
     this->seal();
     this->failEachCall();
+}
+
+TYPED_TEST(RecipeStorage, FileBeyondTheHeapFailsItsLoadAndNoOther)
+{
+    ASSERT_EQ(this->save(), Status{});
+    std::string const intact = this->stored();
+    std::filesystem::resize_file(this->file(TypeParam::FILE_NAME), 100'000'000);
+    this->heat = 0;
+    EXPECT_EQ(this->load(), krRECIPE_ERR_LOAD_DATA);
+    EXPECT_EQ(this->heat, 0);
+    EXPECT_EQ(this->load(intact), Status{});
+    EXPECT_EQ(this->heat, 230);
 }
 
 TYPED_TEST(RecipeStorage, OpensslDeciphersAndVerifiesASealedFile)
