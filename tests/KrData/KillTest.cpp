@@ -4,6 +4,8 @@
 #include "tests/Support/Pdf.h"
 
 #include <csignal>
+#include <cstring>
+#include <map>
 #include <random>
 #include <set>
 #include <sys/mman.h>
@@ -39,6 +41,8 @@ void runMachine(std::filesystem::path const& directory, KrDataFileTypeEnum type,
     KrDataRegParInstance registration{};
 
     Host::Plc plc(directory);
+    // A restart finds its files by their dates, so the date must go on from one run to the next.
+    plc.clock().setDate(plc.clock().date() + serial.load() * 1h);
     plc.load("KrData");
     plc.device("Records", directory / "records");
     auto config = plc.config("Oven", "DataRecorder");
@@ -88,20 +92,24 @@ protected:
         return child;
     }
 
-    /// The serial of each row in the files. Checks their heads, and that no row is torn. Their order is open:
-    /// a restart orders its files by date, and this machine writes many within one real second.
-    std::multiset<int> recordedSerials() const
+    /// The serial of each row in the files, in their order. Checks their heads, and that no row is torn.
+    std::vector<int> recordedSerials() const
     {
         bool const isPdf = GetParam() == krDATA_FILE_TYPE_PDF;
         std::filesystem::path const records = directory.path() / "records";
-        std::multiset<int> serials;
+        std::map<int, std::string> bySuffix;
+        for (std::string const& file : fileNames(records)) {
+            EXPECT_THAT(file, MatchesRegex(isPdf ? "data(_[0-9]+)?\\.pdf" : "data(_[0-9]+)?\\.csv"));
+            bySuffix[std::atoi(file.c_str() + std::strlen("data_"))] = file;
+        }
+
+        std::vector<int> serials;
         auto const take = [&](std::string const& row, char gap, char const* end) {
-            int const number = *serials.insert(std::atoi(row.c_str() + 2));
+            int const number = serials.emplace_back(std::atoi(row.c_str() + 2));
             EXPECT_EQ(row, 'T' + (gap + std::to_string(number)) + gap + textOf(number) + gap +
                                std::to_string(-number) + end);
         };
-        for (std::string const& file : fileNames(records)) {
-            EXPECT_THAT(file, MatchesRegex(isPdf ? "data(_[0-9]+)?\\.pdf" : "data(_[0-9]+)?\\.csv"));
+        for (auto const& [suffix, file] : bySuffix) {
             if (isPdf) {
                 for (Lines const& page : pdfPages(records / file))
                     for (std::string const& line : page)
@@ -151,17 +159,19 @@ TEST_P(Kills, CostNoFinishedRowAndTearNone)
     waitpid(startMachine(3), &status, 0);
     ASSERT_EQ(status, 0);
 
-    // Only a kill between a batch's write and its removal from the buffer may repeat rows.
-    std::multiset<int> const recorded = recordedSerials();
-    int repeated = 0;
-    for (int number = 1; number < serial; ++number) {
-        std::size_t const copies = recorded.count(number);
-        ASSERT_TRUE(copies > 0 || interrupted.contains(number)) << "Row " << number << " is missing";
-        ASSERT_TRUE(copies == 1 || number <= *interrupted.rbegin()) << "Row " << number << " repeats";
-        repeated += copies > 1;
+    // A step back is a batch that was written, but still in the buffer: at most one for each kill.
+    int previous = 0;
+    std::size_t stepsBack = 0;
+    for (int const number : recordedSerials()) {
+        stepsBack += number <= previous;
+        for (int skipped = previous + 1; skipped < number; ++skipped)
+            ASSERT_TRUE(interrupted.contains(skipped)) << "Row " << skipped << " is missing";
+        previous = number;
     }
-    std::cout << interrupted.size() << " kills, " << serial - 1 << " rows, " << repeated << " repeated, "
-              << fileNames(directory.path() / "records").size() << " files\n";
+    EXPECT_EQ(previous, serial - 1);
+    EXPECT_LE(stepsBack, interrupted.size());
+    std::cout << interrupted.size() << " kills, " << previous << " rows, " << stepsBack
+              << " repeated batches\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(, Kills, Values(krDATA_FILE_TYPE_CSV, krDATA_FILE_TYPE_PDF),
