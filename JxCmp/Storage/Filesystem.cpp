@@ -2,6 +2,8 @@
 
 #include "JxCmp/StatusWords.h"
 
+#include <algorithm>
+
 namespace kora::Filesystem {
 namespace {
 
@@ -12,6 +14,23 @@ Status describe(Device const& device, Path const& path, Runtime::FileRecord& rec
 }
 
 } // namespace
+
+bool Path::staysOnDevice(llvm::StringRef name)
+{
+    constexpr llvm::StringRef SEPARATORS = "/\\";
+    if (name.empty())
+        return true;
+    if (SEPARATORS.contains(name.front()))
+        return false;
+    for (bool first = true; !name.empty(); first = false) {
+        std::size_t const end = std::min(name.find_first_of(SEPARATORS), name.size());
+        llvm::StringRef const component = name.take_front(end);
+        if (component == ".." || (first && component.contains(':')))
+            return false;
+        name = name.drop_front(std::min(end + 1, name.size()));
+    }
+    return true;
+}
 
 Status lookUp(Device const& device, Path const& path)
 {

@@ -32,6 +32,11 @@ public:
     bool isDirectory() const { return text_.ends_with('\\'); }
     bool isFile() const { return !isEmpty() && !isDirectory(); }
     bool hasExtension() const { return text_.find('.') != std::string::npos; }
+    /// False for a name that could reach beyond its device: one that begins with a slash, a backslash
+    /// or a drive or device prefix such as "C:", or that has a ".." component. Names come from HMIs
+    /// and PLC variables, so every file call of the modules is preceded by this test.
+    bool staysOnDevice() const { return staysOnDevice(text_); }
+    static bool staysOnDevice(llvm::StringRef name);
     /// Joined by one dot, however many `extension` begins with.
     Path appendExtension(llvm::StringRef extension) const
     {

@@ -109,6 +109,16 @@ TEST_F(Files, PathsAndDevices)
     EXPECT_FALSE(linked.checkValid());
 }
 
+TEST_F(Files, NamesThatCouldLeaveTheDeviceAreTold)
+{
+    for (auto const* name :
+         {"bread", "bread.csv", "Line 2/bread", "a\\b\\c.csv", "a..b", "..bread", "x/...", ""})
+        EXPECT_TRUE(Filesystem::Path::staysOnDevice(name)) << name;
+    for (auto const* name : {"..", "../bread", "..\\bread", "a/../../b", "a\\..\\b", "a/..", "/etc/passwd",
+                             "\\bread", "C:bread", "C:\\bread", "USB1:/bread", "bread:2"})
+        EXPECT_FALSE(Filesystem::Path::staysOnDevice(name)) << name;
+}
+
 /// Hands a text out in pieces that end inside the cipher's blocks.
 class Pieces final : public IInStream {
 public:
