@@ -204,7 +204,7 @@ std::unique_ptr<char[]> File::allocate_(std::uint32_t size)
 
 Status File::error() const
 {
-    return Status::fromRuntime(outcome_().code());
+    return Status::fromRuntime(status().code());
 }
 
 } // namespace kora

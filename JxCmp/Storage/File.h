@@ -53,6 +53,8 @@ public:
     /// Buffered bytes included. Closing keeps it.
     std::uint32_t size() const { return length_ + buffered_(); }
     /// The first failed write since the opening, or else the outcome of the last operation.
+    Status status() const { return outcome_(); }
+    /// `status()` as a runtime error: its code alone, with the severity of an error.
     Status error() const;
 
 private:

@@ -15,7 +15,7 @@ Status InStreamFile::read(void const** data, std::uint32_t* length)
 
     *data = file_.content();
     if (!*data && file_.size() > 0)
-        return answer_ = file_.error();
+        return answer_ = file_.status();
     *length = file_.size();
     answer_ = END_OF_STREAM;
     return {};

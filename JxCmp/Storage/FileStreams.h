@@ -18,7 +18,7 @@ private:
     File& file_;
 };
 
-/// Delivers the whole file as one piece.
+/// Delivers the whole file as one piece, or answers why the file could not give it.
 class InStreamFile final : public IInStream {
 public:
     explicit InStreamFile(File& file) : file_(file) {}

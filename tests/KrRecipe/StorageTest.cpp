@@ -207,6 +207,7 @@ TYPED_TEST(RecipeStorage, FileBeyondTheHeapFailsItsLoadAndNoOther)
     std::filesystem::resize_file(this->file(TypeParam::FILE_NAME), 100'000'000);
     this->heat = 0;
     EXPECT_EQ(this->load(), krRECIPE_ERR_LOAD_DATA);
+    EXPECT_THAT(this->plc.log(), Contains(this->failureOfFile(krRECIPE_ERR_LOAD_DATA, Status{0xC09003EEU})));
     EXPECT_EQ(this->heat, 0);
     EXPECT_EQ(this->load(intact), Status{});
     EXPECT_EQ(this->heat, 230);
