@@ -56,7 +56,7 @@ Status applyConfiguration(IRegistry& node, char const* typeName)
 {
     auto const config = getGlobalService<IConfigService>();
     if (!config)
-        return failActivation(Log::event(SERVICE_NOT_FOUND, &node).addText(IConfigService::NAME));
+        return failActivation(Log::bareEvent(SERVICE_NOT_FOUND, &node).addText(IConfigService::NAME));
     if (Status const status = config->createConfiguration(node.getInstanceName(), typeName);
         status.isNegative()) {
         Log::event(status, CONFIG_NOT_APPLIED, &node).addText(node.getInstanceName()).send();
@@ -70,15 +70,16 @@ Status occupyChild(Node& node, char const* name, IComponentProxy& proxy)
 {
     auto const factory = getGlobalService<IRegistryFactory>();
     if (!factory)
-        return failActivation(Log::event(SERVICE_NOT_FOUND, node).addText(IRegistryFactory::NAME));
+        return failActivation(Log::bareEvent(SERVICE_NOT_FOUND, node).addText(IRegistryFactory::NAME));
     if (node->getChild(name))
-        return failActivation(Log::event(CHILD_EXISTS, node).addText(name).addText(node->getInstanceName()));
+        return failActivation(
+            Log::bareEvent(CHILD_EXISTS, node).addText(name).addText(node->getInstanceName()));
 
     Node child = factory->find(name);
     if (!child)
         child = factory->create(name, true);
     if (!child)
-        return failActivation(Log::event(NODE_NOT_CREATED, node).addText(name));
+        return failActivation(Log::bareEvent(NODE_NOT_CREATED, node).addText(name));
     if (Status const status = node->add(child, nullptr); status.isNegative())
         return failActivation(Log::event(status, NOT_ADDED_TO_NODE, node)
                                   .addText(child->getInstanceName())

@@ -91,7 +91,12 @@ EventRef event(Status cause, Status status, Origin origin)
 
 EventRef event(Status status, Origin origin)
 {
-    return create(status, origin).addText("-");
+    return bareEvent(status, origin).addText("-");
+}
+
+EventRef bareEvent(Status status, Origin origin)
+{
+    return create(status, origin);
 }
 
 EventRef event(EventRef const& cause, Status status, Origin origin)

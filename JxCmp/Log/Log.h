@@ -47,6 +47,8 @@ private:
 EventRef event(Status cause, Status status, Origin origin);
 /// Without a cause: the first text parameter, "-", stands in its place.
 EventRef event(Status status, Origin origin);
+/// Without a cause and without that stand-in: the texts are the caller's alone.
+EventRef bareEvent(Status status, Origin origin);
 EventRef event(EventRef const& cause, Status status, Origin origin);
 
 // These send an event with one text, cut to 255 characters. The status alone decides the severity.

@@ -1,9 +1,13 @@
 #include "Host/Services/FaceplateService.h"
 #include "JxCmp/StatusWords.h"
+#include "Platform/Model/ServiceBase.h"
 #include "tests/JxCmp/Module/KrTest.h"
 #include "tests/Support/PlcTest.h"
 
+#include <functional>
 #include <list>
+#include <string>
+#include <vector>
 
 namespace kora::Test {
 namespace {
@@ -137,19 +141,40 @@ TEST_F(BlockDriver, SecondOccupantFailsAndLeavesTheFirstAlone)
 
     EXPECT_EQ(exclusive.StatusID, Status{0xC0910006U});
     EXPECT_EQ(child.StatusID, Status{0xC0910001U});
-    EXPECT_THAT(plc.log(), Contains(Logged(Status{0xC09003F7U}, ElementsAre("-", "Oven.Test", "Oven"))));
+    EXPECT_THAT(plc.log(), Contains(Logged(Status{0xC09003F7U}, ElementsAre("Oven.Test", "Oven"))));
     EXPECT_TRUE(isOccupied(plc.node("Oven")) && isOccupied(*plc.node("Oven").getChild("Oven.Test")));
 }
 
-TEST_F(BlockDriver, MissingServiceFailsTheActivation)
+/// Makes no node, of any name.
+class BarrenFactory final : public ServiceBase<IRegistryFactory> {
+public:
+    BarrenFactory() : ServiceBase(NAME) {}
+
+    Pelon::Pointer<IRegistry> find(char const* /*name*/) override { return nullptr; }
+    Pelon::Pointer<IRegistry> create(char const* /*name*/, bool /*forComponent*/) override { return nullptr; }
+    void giveBack(Pelon::Pointer<IRegistry> const& /*node*/) override {}
+};
+
+TEST_F(BlockDriver, MissingServiceOrNodeFailsTheActivationAndIsLoggedByTheLinkNode)
 {
-    for (auto const& [type, service] :
-         {std::pair{EXCLUSIVE, "kora.Com.Config"}, {CHILD, "kora.Com.Factory"}}) {
-        plc.withdraw(service);
+    struct {
+        int type;
+        std::function<void()> fault;
+        Status logged;
+        std::vector<std::string> texts;
+    } const cases[] = {
+        {EXCLUSIVE, [&] { plc.withdraw("kora.Com.Config"); }, Status{0xC09003E9U}, {"kora.Com.Config"}},
+        {CHILD, [&] { plc.publish<BarrenFactory>(); }, Status{0xC09003F1U}, {"Oven.Test"}},
+        {CHILD, [&] { plc.withdraw("kora.Com.Factory"); }, Status{0xC09003E9U}, {"kora.Com.Factory"}},
+    };
+    for (auto const& [type, fault, logged, texts] : cases) {
+        SCOPED_TRACE(PrintToString(logged));
+        fault();
         KrTestBlockInstance& instance = enabledBlock(type);
         plc.runFor(50ms);
         EXPECT_EQ(instance.StatusID, Status{0xC0910001U});
-        EXPECT_THAT(plc.log(), Contains(Logged(Status{0xC09003E9U}, Contains(service))));
+        EXPECT_THAT(plc.log(), Contains(AllOf(Logged(logged, ElementsAreArray(texts)),
+                                              Field(&Host::LogEntry::node, "Oven"))));
         EXPECT_FALSE(isOccupied(plc.node("Oven")));
     }
 }
