@@ -20,6 +20,9 @@ struct Empty {
 } // namespace CreatePolicies
 
 /// The deferred job that makes and activates a block's adapter, while the block's task waits for it.
+///
+/// A failed activation shows on the block at once. Should the component's node still be held, the job
+/// runs on until the node lets the component go, and only then lets the block leave its wait.
 template <class FB, class Adapter, class CreatePolicy = CreatePolicies::Empty<FB, Adapter>>
 class DefaultComponentFactory final : public IFunction, private Internal::IActivateComponent {
 public:
@@ -32,6 +35,8 @@ public:
             adapter_->setBlock(block_);
             outcome_ =
                 activateComponent(*this, *adapter_, block_.KrLink, reinterpret_cast<std::uintptr_t>(&block_));
+            if (outcome_.isError())
+                showFailedActivation(block_, outcome_);
         }
         if (abandoned_ && !Internal::vacate(*abandoned_, type()))
             return BUSY;
@@ -44,7 +49,6 @@ private:
     {
         Internal::InternalWords<Adapter, Internal::DriverStep> words(block_.Internal);
         if (outcome_.isError()) {
-            showFailedActivation(block_, outcome_);
             words.setStep(Internal::DriverStep::Failed);
             return;
         }

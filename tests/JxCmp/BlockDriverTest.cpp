@@ -179,17 +179,31 @@ TEST_F(BlockDriver, MissingServiceOrNodeFailsTheActivationAndIsLoggedByTheLinkNo
     }
 }
 
-TEST_F(BlockDriver, FailedCreationWaitsForItsServicesAndLeavesNoChild)
+TEST_F(BlockDriver, FailedCreationShowsAtOnceWaitsForItsServicesAndLeavesNoChild)
 {
     KrTestBlockInstance& instance = enabledBlock(CHILD);
     instance.Script->createdStatus = SOME_ERROR.word();
     instance.Script->holdsService = true;
+    auto const showsTheFailure = [&] {
+        EXPECT_TRUE(instance.Error);
+        EXPECT_FALSE(instance.Active);
+        EXPECT_EQ(instance.StatusID, SOME_ERROR);
+        EXPECT_EQ(instance.Info.Diag.StatusID.ID, SOME_ERROR);
+        EXPECT_EQ(instance.Info.Diag.StatusID.Severity, krCOM_SEV_ERROR);
+        EXPECT_EQ(instance.Info.Diag.StatusID.Code, SOME_ERROR.code());
+    };
     plc.runFor(50ms);
+    showsTheFailure();
     EXPECT_EQ(instance.Script->adapters, 1) << "the held service may still call the adapter";
 
+    instance.Enable = false;
+    plc.runFor(50ms);
+    showsTheFailure();
+    EXPECT_EQ(instance.Script->adapters, 1);
+
     static_cast<IService*>(instance.Script->heldService)->release();
-    plc.runUntil([&] { return instance.Error; });
-    EXPECT_EQ(instance.StatusID, SOME_ERROR);
+    plc.runUntil([&] { return !instance.Error; });
+    EXPECT_EQ(instance.StatusID, 0);
     EXPECT_EQ(instance.Script->adapters, 0);
     EXPECT_FALSE(plc.node("Oven").getChild("Oven.Test"));
 }
