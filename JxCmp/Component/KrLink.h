@@ -25,7 +25,7 @@ inline std::uintptr_t getKrLinkInternal(KrComIdentType const& link)
 
 } // namespace Internal
 
-/// What an active block makes of a link that changes. Only its task uses them.
+/// What an active block makes of a link that changes. Only its task uses it.
 namespace KrLinkPolicies {
 
 /// The link has to stay what it was at the first check.
@@ -37,14 +37,6 @@ public:
 private:
     KrComIdentType const* link_ = nullptr;
     std::uintptr_t node_ = 0;
-};
-
-/// The link may change; a component that allows this derives from the policy to hear of it.
-class MutableLink {
-public:
-    virtual ~MutableLink() = default;
-    virtual void autoReset() {}
-    virtual void linkChanged() {}
 };
 
 } // namespace KrLinkPolicies
