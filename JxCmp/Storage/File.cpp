@@ -202,9 +202,4 @@ std::unique_ptr<char[]> File::allocate_(std::uint32_t size)
     return memory;
 }
 
-Status File::error() const
-{
-    return Status::fromRuntime(status().code());
-}
-
 } // namespace kora

@@ -24,7 +24,7 @@ public:
     };
 
     explicit File(std::uint32_t bufferSize = 0);
-    /// Opens the file, or creates it; `error()` tells the outcome.
+    /// Opens the file, or creates it; `status()` tells the outcome.
     File(std::uint32_t bufferSize, char const* name, char const* device);
     ~File();
     File(File const&) = delete;
@@ -45,7 +45,7 @@ public:
     Status remove(char const* name, char const* device);
 
     /// All `size()` bytes, valid until the next call. Null for an empty file, and for a failure,
-    /// which `error()` then tells.
+    /// which `status()` then tells.
     char const* content();
     std::unique_ptr<char[]> contentOwn();
 
@@ -54,8 +54,6 @@ public:
     std::uint32_t size() const { return length_ + buffered_(); }
     /// The first failed write since the opening, or else the outcome of the last operation.
     Status status() const { return outcome_(); }
-    /// `status()` as a runtime error: its code alone, with the severity of an error.
-    Status error() const;
 
 private:
     Status beginOpening_();

@@ -53,7 +53,7 @@ TEST_F(Files, FailedWriteStaysReportedUntilTheNextOpening)
     device.failCall(1, FileCall::Write);
     EXPECT_EQ(write(file, "lost"), DEVICE_FAILED);
     EXPECT_EQ(write(file, "kept"), Status{});
-    EXPECT_EQ(file.error(), DEVICE_FAILED);
+    EXPECT_EQ(file.status(), DEVICE_FAILED);
     EXPECT_EQ(file.close(), DEVICE_FAILED);
 
     EXPECT_EQ(file.create("a", "Disk", File::IfPresent::Replace), Status{});
