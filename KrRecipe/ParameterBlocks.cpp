@@ -49,7 +49,11 @@ private:
 template <class FB>
 class ParameterBlockAdapter : public ComponentBase<FB>, private IParameterChangeListener {
 protected:
-    virtual void onRegistered_(IParameterService& /*service*/) {}
+    /// Deferred, once the block has its services and before its PV is registered. From the making of
+    /// the services on, a save may ask the block to hold it.
+    virtual void onServiceCreated_(IParameterService& /*service*/) {}
+    /// Deferred, when the registration fails after `onServiceCreated_`. No shutdown follows.
+    virtual void onRegistrationFailed_() {}
 
     void run() override
     {
@@ -94,9 +98,11 @@ private:
             factory ? factory->createService(this->registry(), *this, category) : nullptr;
         if (!service)
             return ACTIVATION_FAILED;
-        if (Status const status = service->registerPVName(pvName, category); status.isNegative())
+        onServiceCreated_(*service);
+        if (Status const status = service->registerPVName(pvName, category); status.isNegative()) {
+            onRegistrationFailed_();
             return status == NO_PV_AT_ADDRESS ? INVALID_PV_NAME : status;
-        onRegistered_(*service);
+        }
         return {};
     }
 
@@ -117,11 +123,9 @@ class KrRecipeRegParSyncAdapter final : public ParameterBlockAdapter<KrRecipeReg
     char const* componentName() const override { return "KrRecipeRegParSync"; }
     WebHandler webHandler() const override { return webServiceFBKrRecipeRegParSync; }
 
-    void onRegistered_(IParameterService& service) override
-    {
-        service_.assign(&service);
-        holdsSaves_ = true;
-    }
+    void onServiceCreated_(IParameterService& service) override { service_.assign(&service); }
+
+    void onRegistrationFailed_() override { stopHoldingSaves_(); }
 
     bool notifySave() override
     {
@@ -146,13 +150,18 @@ class KrRecipeRegParSyncAdapter final : public ParameterBlockAdapter<KrRecipeReg
         ParameterBlockAdapter::run();
     }
 
-    /// A hold that is being taken at this moment is released too: the service waits for it.
     bool onBeforeShutdown() override
     {
-        holdsSaves_ = false;
         save_.clear(block().SaveNotification);
-        releaseSave_();
+        stopHoldingSaves_();
         return ParameterBlockAdapter::onBeforeShutdown();
+    }
+
+    /// A hold that is being taken at this moment is released too: the service waits for it.
+    void stopHoldingSaves_()
+    {
+        holdsSaves_ = false;
+        releaseSave_();
     }
 
     bool releaseSave_()
@@ -164,7 +173,7 @@ class KrRecipeRegParSyncAdapter final : public ParameterBlockAdapter<KrRecipeReg
     }
 
     WeakServiceRef<IParameterService> service_;
-    std::atomic<bool> holdsSaves_ = false; ///< From the registration to the shutdown.
+    std::atomic<bool> holdsSaves_ = true; ///< From the construction to the shutdown.
     Notification save_;
     RisingEdge confirmSave_;
 };

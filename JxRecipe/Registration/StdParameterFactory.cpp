@@ -126,8 +126,11 @@ IParameterService* StdParameterFactory::createService(IRegistry& node, IParamete
     IParameterService* const service = newService.get();
     if (!addService(node, std::move(newService), this).isNegative())
         return service;
-    if (!node.removeService(provider).isNegative())
+    if (!node.removeService(provider).isNegative()) {
+        // A save may have found the provider in the meantime, and its block held it.
+        provider.confirmSave();
         provider.remove();
+    }
     return nullptr;
 }
 

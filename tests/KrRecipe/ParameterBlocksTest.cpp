@@ -1,5 +1,6 @@
 #include "tests/KrRecipe/RecipeTest.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -26,9 +27,40 @@ protected:
         settle();
     }
 
+    /// The node that the block for `pvName` on "Oven" will take. A save starts in the task as soon as
+    /// the block's parameter provider arrives there, before the block has registered its PV.
+    IRegistry& saveOnArrivalOfProvider(std::string const& pvName)
+    {
+        settle();
+        std::string nodeName = "Oven." + pvName;
+        std::replace(nodeName.begin(), nodeName.end(), ':', '_');
+        registering = plc.service<IRegistryFactory>().create(nodeName.c_str(), true);
+        registering->registerCallback(&arrival);
+        return *registering;
+    }
+
     KrRecipeCsvInstance& recipe = fileBlock(KrRecipeCsv, inBakery("Oven"));
     std::int16_t& heat = variable<std::int16_t>("gHeat");
     std::int16_t& fan = variable<std::int16_t>("::Bake:fan");
+
+private:
+    struct Arrival final : IServiceCallback {
+        explicit Arrival(ParameterBlocks& owner) : fixture(owner) {}
+
+        void onService(VN::IAbstractService* service) override
+        {
+            if (std::string_view(service->getInstanceName()) != "kora.Recipe.ParameterProvider")
+                return;
+            fixture.registering->unregisterCallback(this);
+            fixture.recipe.Save = true;
+            fixture.plc.runTasks();
+        }
+
+        ParameterBlocks& fixture;
+    };
+
+    Arrival arrival{*this};
+    Pelon::Pointer<IRegistry> registering;
 };
 
 TEST_F(ParameterBlocks, ActivationNeedsAPvThatIsNotRegisteredYet)
@@ -91,6 +123,51 @@ TEST_F(ParameterBlocks, SaveWaitsForARisingConfirmationOfEachHolder)
     confirm(second);
     EXPECT_EQ(finish(recipe), Status{});
     EXPECT_THAT(readFile(file("bread.csv")), AllOf(HasSubstr("INT;123"), HasSubstr("at the last moment")));
+}
+
+TEST_F(ParameterBlocks, SaveThatStartsWhileTheHolderRegistersWaitsForIt)
+{
+    saveOnArrivalOfProvider("gHeat");
+    auto& holder = parameter<Sync>("gHeat");
+    settle();
+    EXPECT_TRUE(holder.Active);
+    EXPECT_TRUE(holder.SaveNotification);
+    EXPECT_EQ(recipe.Info.PendingSync, 1);
+    EXPECT_THAT(fileNames(device.directory()), IsEmpty());
+
+    heat = 321;
+    confirm(holder);
+    EXPECT_EQ(finish(recipe), Status{});
+    EXPECT_THAT(readFile(file("bread.csv")), HasSubstr("INT;321"));
+}
+
+TEST_F(ParameterBlocks, HolderWhoseActivationFailsLetsTheSaveGoOn)
+{
+    /// Keeps the block's parameter service out of its node.
+    struct NameTaken : ServiceBase<IService> {
+        NameTaken() : ServiceBase("kora.Recipe.ParameterService") {}
+    };
+    struct Case {
+        std::string pvName;
+        bool serviceNameTaken;
+        Status status;
+        std::int16_t fan;
+    };
+
+    parameter("::Bake:fan");
+    for (auto const& [pvName, serviceNameTaken, status, fanValue] : {
+             Case{"gHeat ", false, krRECIPE_ERR_INVALID_PV_NAME, 11},
+             Case{"gHeat", true, krRECIPE_ERR_ACTIVATION, 22},
+         }) {
+        IRegistry& node = saveOnArrivalOfProvider(pvName);
+        if (serviceNameTaken)
+            node.add(Pelon::Pointer<IService>(new NameTaken), nullptr);
+        auto& holder = parameter<Sync>(pvName);
+        fan = fanValue;
+        EXPECT_EQ(finish(recipe), krRECIPE_WRN_SAVE_WITH_WARN) << "the holder held the save for a moment";
+        EXPECT_EQ(holder.StatusID, status);
+        EXPECT_THAT(readFile(file("bread.csv")), HasSubstr("INT;" + std::to_string(fanValue)));
+    }
 }
 
 TEST_F(ParameterBlocks, DisabledHolderLetsTheSaveGoOn)
