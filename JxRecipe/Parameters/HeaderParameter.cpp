@@ -11,12 +11,13 @@ constexpr char const* PARAMETER_TYPE = "HeaderData";
 struct TextField {
     char const* name;
     std::string HeaderInfo::*member;
+    void (HeaderInfo::*set)(char const*);
 };
 
 constexpr TextField TEXT_FIELDS[] = {
-    {"Name", &HeaderInfo::name},
-    {"Description", &HeaderInfo::description},
-    {"Version", &HeaderInfo::version},
+    {"Name", &HeaderInfo::name, &HeaderInfo::setRecipeName},
+    {"Description", &HeaderInfo::description, &HeaderInfo::setDescription},
+    {"Version", &HeaderInfo::version, &HeaderInfo::setVersion},
 };
 constexpr char const* TEXT_TYPE = "STRING";
 constexpr char const* CREATED = "Created";
@@ -35,11 +36,14 @@ public:
             if (matches_(field.name, TEXT_TYPE, name, type)) {
                 char const* text = "";
                 value.valueAsString(text);
-                header_.*field.member = text;
+                (header_.*field.set)(text);
             }
         }
-        if (matches_(CREATED, CREATED_TYPE, name, type))
-            value.valueAsUInt32(header_.created);
+        if (matches_(CREATED, CREATED_TYPE, name, type)) {
+            std::uint32_t created = header_.created;
+            value.valueAsUInt32(created);
+            header_.setCreatedDateTime(created);
+        }
     }
 
     void visitFailed(char const* name, Status status) override
