@@ -45,6 +45,17 @@ private:
     std::atomic<State> state_ = State::Idle;
 };
 
+/// The name of a parameter block's node: its link node's name, ".", and the PV name with "_" for ":".
+Status createRegParName(IRegistry& linkNode, char const* pvName, std::string& name)
+{
+    if (!pvName)
+        return PV_NAME_NULL;
+    std::string text = pvName;
+    std::replace(text.begin(), text.end(), ':', '_');
+    name = std::string(linkNode.getInstanceName()) + '.' + text;
+    return {};
+}
+
 /// Registers the block's PV, and shows each request for an update for one cycle.
 template <class FB>
 class ParameterBlockAdapter : public ComponentBase<FB>, private IParameterChangeListener {
@@ -78,12 +89,7 @@ private:
 
     Status createInstanceNameCore(IRegistry& linkNode, std::string& name) final
     {
-        if (!this->block().PVName)
-            return PV_NAME_NULL;
-        std::string pvName = this->block().PVName;
-        std::replace(pvName.begin(), pvName.end(), ':', '_');
-        name = std::string(linkNode.getInstanceName()) + '.' + pvName;
-        return {};
+        return createRegParName(linkNode, this->block().PVName, name);
     }
 
     Status onCreated() final

@@ -93,7 +93,7 @@ public:
         std::optional<PvType> const stored = PvSystem::getTypeFromName(type);
         if (!stored)
             return listener_.event(TYPE_UNKNOWN).addText(type).addText(name).send();
-        if (!typesMatch_(*stored, pv))
+        if (!verifyTypeMatch_(*stored, pv))
             return listener_.event(TYPE_MISMATCH).addText(name).send();
 
         if (ValueTransfer const* const transfer = findTransfer(*stored))
@@ -124,7 +124,7 @@ private:
         return status == NULL_REFERENCE ? NULL_REFERENCE : PV_NOT_LOCATED;
     }
 
-    static bool typesMatch_(PvType stored, PvInfo const& pv)
+    static bool verifyTypeMatch_(PvType stored, PvInfo const& pv)
     {
         bool const isEnumeration = pv.type == PvType::Other && pv.size == sizeof(std::int32_t);
         return stored == pv.type || (stored == PvType::Dint && isEnumeration);
