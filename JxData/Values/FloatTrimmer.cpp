@@ -10,9 +10,7 @@ namespace kora::KrData::FloatTrimmer {
 namespace {
 
 constexpr double SMALLEST_PLAIN = 1e-4;
-constexpr double SMALLEST_CUT = 1e10;
 constexpr double SMALLEST_EXPONENT_FORM = 1e16;
-constexpr std::size_t ROUNDED_WHOLE_DIGITS = 10;
 constexpr int SIGNIFICANT_DIGITS = 16;
 
 constexpr std::array POWERS_OF_TEN{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
@@ -38,7 +36,7 @@ bool roundQuickly(double magnitude, std::size_t digits, Decimal& rounded)
     constexpr double LARGEST_SCALED = 1e13;
     constexpr double DOUBT = 1e-15;
 
-    if (digits >= POWERS_OF_TEN.size() || magnitude >= SMALLEST_CUT)
+    if (digits >= POWERS_OF_TEN.size())
         return false;
     double const scaled = magnitude * POWERS_OF_TEN[digits];
     if (scaled >= LARGEST_SCALED)
@@ -49,7 +47,7 @@ bool roundQuickly(double magnitude, std::size_t digits, Decimal& rounded)
     return std::fabs(pastTie) > scaled * DOUBT;
 }
 
-/// Rounds digit by digit.
+/// Rounds digit by digit, to at most `SIGNIFICANT_DIGITS` digits.
 Decimal roundExactly(double magnitude, bool negative, std::size_t digits)
 {
     Buffer buffer;
@@ -58,9 +56,13 @@ Decimal roundExactly(double magnitude, bool negative, std::size_t digits)
     std::string_view const text(buffer.data(), end - buffer.data());
     std::size_t const wholeDigits = std::min(text.find('.'), text.size());
     std::string_view const fraction = text.substr(std::min(wholeDigits + 1, text.size()));
-    std::size_t const finer = std::max(wholeDigits, ROUNDED_WHOLE_DIGITS) - ROUNDED_WHOLE_DIGITS;
+    // The zeros in front of the first significant digit: below 1, the whole part's "0" and those after
+    // the mark.
+    std::size_t const leadingZeros =
+        text.front() == '0' ? 1 + std::min(fraction.find_first_not_of('0'), fraction.size()) : 0;
+    std::size_t const significantPlaces = SIGNIFICANT_DIGITS + leadingZeros - wholeDigits;
 
-    Decimal number{0, std::min(std::min(digits, fraction.size()) + finer, fraction.size())};
+    Decimal number{0, std::min({digits, fraction.size(), significantPlaces})};
     for (std::string_view const part : {text.substr(0, wholeDigits), fraction.substr(0, number.decimals)})
         for (char const digit : part)
             number.units = number.units * 10 + (digit - '0');
@@ -69,8 +71,6 @@ Decimal roundExactly(double magnitude, bool negative, std::size_t digits)
     std::string_view const rest = fraction.substr(number.decimals);
     if (negative ? rest > "5" : rest >= "5")
         ++number.units;
-    while (number.decimals > digits)
-        number.dropDigit();
     return number;
 }
 

@@ -54,7 +54,7 @@ TEST(NumberText, Examples)
                                      {0.0001, 4, "0,0001"},
                                      {0.1, UINT32_MAX, "0,1"},
                                      {4294967295.0, 9, "4294967295"},
-                                     {12345678901.128, 2, "12345678901,12"},
+                                     {12345678901.128, 2, "12345678901,13"},
                                      {9007199254740992.0, 2, "9007199254740992"},
                                      {1e-7, 2, "1e-07"},
                                      {-2.5e-5, 2, "-2,5e-05"},
@@ -78,14 +78,16 @@ TEST(NumberText, EveryHundredthOfARealAndEveryTieBetweenThem)
 TEST(NumberText, AgreesWithTheCLibraryOverAllMagnitudes)
 {
     std::mt19937_64 random;
-    std::uniform_real_distribution<double> exponents(-4, 9.3);
+    std::uniform_real_distribution<double> exponents(-4, 15);
     for (int i = 0; i < 100'000; ++i) {
         double const exponent = exponents(random);
         double const value = std::pow(10, exponent) * (i % 2 == 0 ? 1 : -1);
-        // Up to 14 significant digits. One step past the value settles what looks like a tie.
-        auto const digits = static_cast<int>(random() % static_cast<unsigned>(14 - exponent));
+        // Up to 15 significant digits, which the binary value and its shortest text share. One step
+        // past the value settles what looks like a tie.
+        auto const digits = static_cast<int>(random() % static_cast<unsigned>(15 - std::floor(exponent)));
         if (std::string const text = textOf(value, digits); text != byPrintf(value, digits)) {
-            ASSERT_EQ(text, byPrintf(std::nextafter(value, 1e10), digits)) << value << ", " << digits;
+            ASSERT_EQ(text, byPrintf(std::nextafter(value, std::numeric_limits<double>::infinity()), digits))
+                << value << ", " << digits;
         }
     }
 }

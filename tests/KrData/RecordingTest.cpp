@@ -205,6 +205,52 @@ TEST_F(Recording, TextFormatChangesOnlyBetweenRecordings)
     EXPECT_EQ(content("data_1.csv"), "sep=|\r\n\r\n\r\n\r\nTimestamp|gValue|\r\nT|1.3|\r\n");
 }
 
+TEST_F(Recording, LargeNumbersAreRoundedToTheirDigitsAndToSixteenSignificantOnes)
+{
+    struct Case {
+        std::uint32_t digits;
+        double value;
+        char const* cell;
+    };
+    std::vector<Case> const cases{
+        {0, 2147483647.5, "2147483648"},
+        {0, 2147483648.5, "2147483649"},
+        {0, -2147483648.5, "-2147483648"},
+        {3, 2147483648.0005, "2147483648,001"},
+        {3, -2147483648.0005, "-2147483648"},
+        {2, 9999999999.995, "10000000000"},
+        {2, -9999999999.995, "-9999999999,99"},
+        {1, 10000000000.05, "10000000000,1"},
+        {5, -10000000000.000015, "-10000000000,00001"},
+        {6, 10000000000.000015, "10000000000,00002"},
+        {0, 72541212007.5, "72541212008"},
+        {0, -72541212007.5, "-72541212007"},
+        {4, 12345678901.23456, "12345678901,2346"},
+        {6, 12345678901.234568, "12345678901,23457"},
+        {0, 24855654294723.996, "24855654294724"},
+        {2, -24855654294723.996, "-24855654294724"},
+        {0, 999999999999999.9, "1000000000000000"},
+        {6, 1000000000000000.5, "1000000000000001"},
+        {6, -1000000000000000.5, "-1000000000000000"},
+        {1, 9999999999999998.0, "9999999999999998"},
+        {2, 1e16, "1e+16"},
+        {0, 10000000000000002.0, "1e+16"},
+        {3, 99999999999999984.0, "9,999999999999998e+16"},
+        {0, 1e17, "1e+17"},
+        {2, -123456789012345680.0, "-1,234567890123457e+17"},
+    };
+    auto& value = variable<double>("gValue");
+    enable();
+    registerPv("gValue");
+    for (Case const& each : cases) {
+        value = each.value;
+        config.set("DecimalDigits", each.digits);
+        record(1);
+        EXPECT_THAT(rows(), ElementsAre(std::string("T;") + each.cell + ';')) << each.value;
+        removeFiles();
+    }
+}
+
 TEST_F(Recording, LimitAlarmIsRaisedOnceAndResetWhenNoColumnViolates)
 {
     variable<float>("gCalm") = 15;
