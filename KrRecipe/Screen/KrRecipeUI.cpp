@@ -11,24 +11,32 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace kora::KrRecipe {
 namespace {
 
-/// Hides a missing recipe block from `StatusID`, which tells of that by itself.
+/// Shows a missing recipe block as no error: as the wait for one, while the viewer has no recipe core.
 class ErrorFilter final : public IStatusReceiver {
 public:
-    explicit ErrorFilter(IStatusReceiver& receiver) : receiver_(receiver) {}
+    ErrorFilter(IStatusReceiver& receiver, std::function<bool()> hasRecipeCore)
+        : receiver_(receiver), hasRecipeCore_(std::move(hasRecipeCore))
+    {
+    }
 
     void setStatus(Status status) override
     {
-        receiver_.setStatus(status == MISSING_RECIPE ? Status{} : status);
+        if (status == MISSING_RECIPE)
+            status = hasRecipeCore_() ? Status{} : WAITING_FOR_RECIPE_BLOCK;
+        receiver_.setStatus(status);
     }
     void clearStatus() override { receiver_.clearStatus(); }
 
 private:
     IStatusReceiver& receiver_;
+    std::function<bool()> const hasRecipeCore_;
 };
 
 /// Serves a recipe screen through the viewer, which its node owns.
@@ -251,7 +259,7 @@ private:
 
     using Self = KrRecipeUIAdapter;
     AnyGroup group_;
-    ErrorFilter filter_{*this};
+    ErrorFilter filter_{*this, [this] { return viewer_->isReady(); }};
     AsyncDelegateUICommand load_{*this, filter_, &Self::startLoad_, krRECIPE_UI_STATUS_LOAD};
     AsyncDelegateUICommand save_{*this, filter_, &Self::startSave_, krRECIPE_UI_STATUS_SAVE};
     AsyncDelegateUICommand create_{*this, filter_, &Self::startCreate_, krRECIPE_UI_STATUS_CREATE};

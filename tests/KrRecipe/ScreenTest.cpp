@@ -309,6 +309,26 @@ TEST_F(RecipeScreen, WaitsForItsRecipeBlockAndItsConnection)
     EXPECT_EQ(ui.StatusID, krRECIPE_ERR_MISSING_RECIPE);
 }
 
+TEST_F(RecipeScreen, CommandsWithoutARecipeBlockEndWaitingForOne)
+{
+    writeFile(file("a.csv"), "");
+    open();
+    recipe.Enable = false;
+    settle();
+    std::strcpy(screen.New.FileName, "b");
+    for (KrBool* button : {&screen.Recipe.Save, &screen.Recipe.Load, &screen.New.Create}) {
+        press(*button);
+        EXPECT_EQ(ui.StatusID, krRECIPE_INF_WAIT_RECIPE_FB);
+        EXPECT_FALSE(ui.Error);
+        EXPECT_EQ(screen.Status, krRECIPE_UI_STATUS_IDLE);
+    }
+    EXPECT_THAT(fileNames(device.directory()), ElementsAre("a.csv"));
+
+    recipe.Enable = true;
+    settle();
+    EXPECT_EQ(ui.StatusID, 0);
+}
+
 TEST_F(RecipeScreen, CommandEndsWhenItsRecipeBlockGoesAway)
 {
     variable<bool>("gHeld");
