@@ -153,7 +153,16 @@ void RecipeViewer::loadedFileChanged()
 
 Status RecipeViewer::performExists_(IRecipeCore& core) const
 {
-    return exists(core.fileDevice(), withExtension(name_, core)) ? FILE_EXISTS : Status{};
+    Device const device = core.fileDevice();
+    Path const path = withExtension(name_, core);
+    Status const found = lookUp(device, path);
+    if (found.isZero())
+        return FILE_EXISTS;
+    if (found == Filesystem::NO_SUCH_FILE)
+        return {};
+    // A save could not tell either whether it would replace a file.
+    Log::event(found, SAVE_FAILED, registry()).addText(path.c_str()).addText(device.c_str()).send();
+    return SAVE_FAILED;
 }
 
 Status RecipeViewer::performRemove_(IRecipeCore& core) const

@@ -13,7 +13,7 @@ namespace kora::KrRecipe {
 /// the viewer until it has. File work runs in idle time.
 class RecipeViewer final : public ServiceBase<IRecipeViewer>, private IServiceCallback {
 public:
-    /// How `existsAsync` fails.
+    /// How `existsAsync` fails when the file is there. Any other failure tells nothing of the file.
     static constexpr Status FILE_EXISTS{0xC090089FU};
 
     /// Previews fill `header`.

@@ -12,6 +12,8 @@ void UICommand::update(KrBool& button)
         } else if (answer == IMessageBox::Answer::Cancelled) {
             group_.free(*this);
             completed({});
+        } else if (answer == IMessageBox::Answer::Failed) {
+            end_(messageBox_->failure());
         }
     } else if (button && group_.take(*this)) {
         button = false;

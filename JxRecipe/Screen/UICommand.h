@@ -39,16 +39,20 @@ public:
         None,
         Confirmed,
         Cancelled,
+        Failed, ///< The question could not be asked.
     };
 
     virtual ~IMessageBox() = default;
     virtual void showDialog() = 0;
     /// Gives an answer once.
     virtual Answer getResult() = 0;
+    /// After `Failed`, why.
+    virtual Status failure() const { return {}; }
 };
 
 /// Starts when its button is set and its group is free, and resets the button. Asks for confirmation
-/// if it has a message box, then executes and hands its status to the receiver.
+/// if it has a message box, then executes and hands its status to the receiver. A question that could
+/// not be asked ends it with the box's failure.
 class UICommand {
 public:
     UICommand(IStatusReceiver& receiver, AnyGroup& group) : receiver_(receiver), group_(group) {}

@@ -32,9 +32,17 @@ void MessageBox::hideWithResult_(KrRecipeUIMessageBoxType& box, Answer answer)
 void SaveConfirmationMessageBox::showDialog()
 {
     shown_ = nullptr;
+    failureUntold_ = false;
     checkRequested_ = checksExistence_;
     if (!checksExistence_)
         show_(createBox_);
+}
+
+IMessageBox::Answer SaveConfirmationMessageBox::getResult()
+{
+    if (std::exchange(failureUntold_, false))
+        return Answer::Failed;
+    return shown_ ? shown_->getResult() : Answer::None;
 }
 
 void SaveConfirmationMessageBox::update(RecipeViewer& viewer, llvm::StringRef fileName)
@@ -43,8 +51,16 @@ void SaveConfirmationMessageBox::update(RecipeViewer& viewer, llvm::StringRef fi
         check_.launch(
             [&](IAsyncResult& result) { return viewer.existsAsync(result, fileName.str().c_str()); });
     } else if (AsyncState const state = check_.state(); hasEnded(state)) {
+        Status const status = check_.status();
         check_.reset();
-        show_(state == AsyncState::Completed ? createBox_ : saveBox_);
+        if (state == AsyncState::Completed) {
+            show_(createBox_);
+        } else if (status == RecipeViewer::FILE_EXISTS) {
+            show_(saveBox_);
+        } else {
+            failure_ = status;
+            failureUntold_ = true;
+        }
     }
 }
 

@@ -33,6 +33,7 @@ private:
 };
 
 /// Asks whether to create a file; or, when it checks and finds the file there, whether to save over it.
+/// A check that cannot tell whether the file is there asks nothing, and fails.
 class SaveConfirmationMessageBox final : public IMessageBox {
 public:
     SaveConfirmationMessageBox(MessageBox& saveBox, MessageBox& createBox)
@@ -43,7 +44,8 @@ public:
     void checkExistence(bool on) { checksExistence_ = on; }
 
     void showDialog() override;
-    Answer getResult() override { return shown_ ? shown_->getResult() : Answer::None; }
+    Answer getResult() override;
+    Status failure() const override { return failure_; }
     void update(RecipeViewer& viewer, llvm::StringRef fileName);
     /// While it is, the check points into this object.
     bool isChecking() const { return check_.state() == AsyncState::Running; }
@@ -56,6 +58,8 @@ private:
     bool checksExistence_ = false;
     bool checkRequested_ = false;
     MessageBox* shown_ = nullptr;
+    Status failure_;
+    bool failureUntold_ = false;
     Internal::AsyncResultImpl check_;
 };
 

@@ -263,6 +263,25 @@ TEST_F(RecipeScreen, FailedCommandsShowTheirStatusUntilErrorReset)
     EXPECT_THAT(fileNames(device.directory()), ElementsAre("a.csv", "b.csv"));
 }
 
+TEST_F(RecipeScreen, CreateThatCannotTellWhetherTheFileIsThereAsksNothingAndWritesNothing)
+{
+    writeFile(file("old.csv"), "kept");
+    ui.UISetup.Confirmation.RecipeCreate = ui.UISetup.Confirmation.RecipeSave = true;
+    open();
+    device.failCall(1, Host::FileCall::Info);
+    create("old");
+    EXPECT_EQ(screen.MessageBox.Type, krRECIPE_UI_MSG_NONE);
+    EXPECT_EQ(ui.StatusID, krRECIPE_ERR_SAVE_DATA);
+    EXPECT_TRUE(ui.Error);
+    EXPECT_EQ(screen.Status, krRECIPE_UI_STATUS_ERROR);
+    EXPECT_THAT(plc.log(),
+                Contains(Reported(krRECIPE_ERR_SAVE_DATA, {"old.csv", "Recipes"}, Host::DEVICE_FAILED)));
+
+    screen.MessageBox.Confirm = true;
+    settle();
+    EXPECT_EQ(readFile(file("old.csv")), "kept");
+}
+
 TEST_F(RecipeScreen, PreviewEndsOnTheLastSelectionEvenAfterAFailure)
 {
     ui.UISetup.AutoLoadHeader = true;
