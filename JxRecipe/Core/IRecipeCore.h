@@ -28,9 +28,9 @@ public:
     virtual char const* extension() const = 0;
     virtual IRecipeInfo& info() = 0;
 
-    /// One save or load runs at a time. A negative answer is a refusal and leaves `result` untouched.
-    /// Otherwise `result` is running, and always ends: a teardown of the file block aborts what has not
-    /// reached the file yet.
+    /// One save or load runs at a time. A negative answer is a refusal and leaves `result` untouched:
+    /// `INVALID_FILE_NAME` for an empty name or one that could leave the device. Otherwise `result` is
+    /// running, and always ends: a teardown of the file block aborts what has not reached the file yet.
     virtual Status writeAsync(IAsyncResult* result, char const* name) = 0;
     virtual Status readAsync(IAsyncResult* result, char const* name, ReadScope::Enum scope) = 0;
     /// If the running save or load would end `result`, aborts that now. The work itself goes on.
@@ -38,7 +38,8 @@ public:
 
     /// Empties and fills `header` in idle time, beside any save or load, and raises its `readCount`.
     /// The caller keeps `header` alive, and leaves it alone, until `result` has ended; the core may go.
-    /// Answers 0: `result` is running, or has failed if idle time refused the work.
+    /// Answers 0: `result` is running, or has failed if idle time refused the work. A name that could
+    /// leave the device is refused with `INVALID_FILE_NAME`, and `result` left untouched.
     virtual Status previewAsync(IAsyncResult* result, char const* name, HeaderInfo& header) = 0;
 
     /// Notifies the parameter blocks of the file block's category.

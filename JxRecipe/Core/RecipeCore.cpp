@@ -54,7 +54,7 @@ Status RecipeCore::start_(IAsyncResult* result, char const* name, Arguments... a
 {
     if (!result)
         return ARGUMENT_MISSING;
-    if (llvm::StringRef(name).empty())
+    if (llvm::StringRef(name).empty() || !Filesystem::Path::staysOnDevice(name))
         return INVALID_FILE_NAME;
 
     std::lock_guard const lock(mutex_);
@@ -91,6 +91,8 @@ void RecipeCore::detach(IAsyncResult const& result)
 
 Status RecipeCore::previewAsync(IAsyncResult* result, char const* name, HeaderInfo& header)
 {
+    if (!Filesystem::Path::staysOnDevice(name))
+        return INVALID_FILE_NAME;
     auto process = std::make_unique<PreviewProcess>(environment_.format, *environment_.node,
                                                     RecipeFile{fileDevice(), Filesystem::Path(name)}, header);
     if (result)

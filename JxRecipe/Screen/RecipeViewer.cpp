@@ -153,6 +153,8 @@ void RecipeViewer::loadedFileChanged()
 
 Status RecipeViewer::performExists_(IRecipeCore& core) const
 {
+    if (!name_.staysOnDevice())
+        return INVALID_FILE_NAME;
     Device const device = core.fileDevice();
     Path const path = withExtension(name_, core);
     Status const found = lookUp(device, path);
@@ -167,6 +169,8 @@ Status RecipeViewer::performExists_(IRecipeCore& core) const
 
 Status RecipeViewer::performRemove_(IRecipeCore& core) const
 {
+    if (!name_.staysOnDevice())
+        return INVALID_FILE_NAME;
     Device const device = core.fileDevice();
     Status status = Filesystem::remove(device, name_);
     if (!status.isNegative()) {
@@ -181,7 +185,7 @@ Status RecipeViewer::performRemove_(IRecipeCore& core) const
 
 Status RecipeViewer::performRename_(IRecipeCore& core) const
 {
-    if (newName_.isEmpty())
+    if (newName_.isEmpty() || !newName_.staysOnDevice() || !name_.staysOnDevice())
         return RENAMING_FAILED;
     Device const device = core.fileDevice();
     Path const newName = withExtension(newName_, core);

@@ -19,7 +19,8 @@ public:
     /// Previews fill `header`.
     RecipeViewer(IRecipeListener& listener, HeaderInfo& header);
 
-    // A null name answers `INVALID_FILE_NAME`.
+    // A null name answers `INVALID_FILE_NAME`. A name that could leave the device fails the request
+    // before any file call: with `INVALID_FILE_NAME`, or `RENAMING_FAILED` for either name of a rename.
     Status refreshAsync(IAsyncResult& result);
     Status loadAsync(IAsyncResult& result, char const* name) { return request_(read_, result, name); }
     Status saveAsync(IAsyncResult& result, char const* name) { return request_(write_, result, name); }

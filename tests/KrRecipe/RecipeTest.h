@@ -3,8 +3,11 @@
 #include "KrRecipe/KrRecipe.h"
 #include "tests/Support/PlcTest.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace kora::Test {
 
@@ -96,6 +99,21 @@ protected:
     Host::Module& module = plc.load("KrRecipe");
     Host::Device& device = plc.device("Recipes");
 };
+
+/// Names that a runtime could take to lie beyond the device: one of each form.
+inline constexpr char const* NAMES_OFF_THE_DEVICE[] = {"../x", "a/../../x", "..\\x",   "/x",
+                                                       "\\x",  "C:x",       "USB1:\\x"};
+
+/// Every file below `directory`, by its path from there, sorted.
+inline std::vector<std::string> filesBelow(std::filesystem::path const& directory)
+{
+    std::vector<std::string> paths;
+    for (auto const& entry : std::filesystem::recursive_directory_iterator(directory))
+        if (!entry.is_directory())
+            paths.push_back(std::filesystem::relative(entry.path(), directory));
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 
 /// Matches a log entry by its status word and its texts.
 inline auto Reported(std::uint32_t status, std::vector<std::string> const& texts, std::uint32_t cause = 0)

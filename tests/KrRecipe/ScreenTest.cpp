@@ -236,7 +236,8 @@ TEST_F(RecipeScreen, FailedCommandsShowTheirStatusUntilErrorReset)
          krRECIPE_ERR_RENAMING_FILE},
         {[&] { std::strcpy(screen.Recipe.NewFileName, "..\\out"); }, screen.Recipe.Rename,
          krRECIPE_ERR_RENAMING_FILE},
-        {[&] { std::strcpy(screen.New.FileName, "../out"); }, screen.New.Create, krRECIPE_ERR_SAVE_DATA},
+        {[&] { std::strcpy(screen.New.FileName, "../out"); }, screen.New.Create,
+         krRECIPE_ERR_INVALID_FILE_NAME},
         {[&] { std::memset(screen.New.FileName, 'x', 256); }, screen.New.Create, krRECIPE_ERR_SAVE_DATA},
         {[&] { device.failCall(1, Host::FileCall::Delete); }, screen.Recipe.Delete,
          krRECIPE_ERR_DELETING_FILE},
@@ -280,6 +281,45 @@ TEST_F(RecipeScreen, CreateThatCannotTellWhetherTheFileIsThereAsksNothingAndWrit
     screen.MessageBox.Confirm = true;
     settle();
     EXPECT_EQ(readFile(file("old.csv")), "kept");
+}
+
+TEST_F(RecipeScreen, NamesThatCouldLeaveTheDeviceAreRefusedBeforeAnyFileCall)
+{
+    writeFile(file("a.csv"), "");
+    for (char const* name : {"C:x", "USB1:x"}) // Names of files on this host, so listed too.
+        writeFile(file(name), "");
+    ui.UISetup.AutoLoadHeader = true;
+    ui.UISetup.Confirmation.RecipeCreate = ui.UISetup.Confirmation.RecipeSave = true;
+    open();
+    ASSERT_THAT(shown(), ElementsAre("C:x", "USB1:x", "a.csv"));
+    list.SelectedIndex = 2;
+    settle();
+
+    auto const files = filesBelow(scratch.path());
+    auto const calls = device.calls();
+    auto const expectRefusal = [&](KrBool& button, KrRecipeErrorEnum status) {
+        press(button);
+        EXPECT_EQ(ui.StatusID, status);
+        EXPECT_EQ(screen.Status, krRECIPE_UI_STATUS_ERROR);
+        EXPECT_EQ(screen.MessageBox.Type, krRECIPE_UI_MSG_NONE);
+    };
+    for (char const* name : NAMES_OFF_THE_DEVICE) {
+        SCOPED_TRACE(name);
+        std::strcpy(screen.New.FileName, name);
+        expectRefusal(screen.New.Create, krRECIPE_ERR_INVALID_FILE_NAME);
+        std::strcpy(screen.Recipe.NewFileName, name);
+        expectRefusal(screen.Recipe.Rename, krRECIPE_ERR_RENAMING_FILE);
+    }
+    std::strcpy(screen.Recipe.NewFileName, "b");
+    for (std::uint16_t line = 0; line < 2; ++line) {
+        SCOPED_TRACE(list.Names[line]);
+        list.SelectedIndex = line;
+        expectRefusal(screen.Recipe.Load, krRECIPE_ERR_INVALID_FILE_NAME);
+        expectRefusal(screen.Recipe.Delete, krRECIPE_ERR_INVALID_FILE_NAME);
+        expectRefusal(screen.Recipe.Rename, krRECIPE_ERR_RENAMING_FILE);
+    }
+    EXPECT_EQ(device.calls(), calls);
+    EXPECT_EQ(filesBelow(scratch.path()), files);
 }
 
 TEST_F(RecipeScreen, PreviewEndsOnTheLastSelectionEvenAfterAFailure)

@@ -120,6 +120,21 @@ TYPED_TEST(RecipeStorage, ExtensionIsAddedOnlyToANewNameWithoutOne)
                 ElementsAre("bare", TypeParam::FILE_NAME, "notes.txt", "old"));
 }
 
+TYPED_TEST(RecipeStorage, NameThatCouldLeaveTheDeviceIsRefusedBeforeAnyFileCall)
+{
+    this->settle();
+    auto const files = filesBelow(this->scratch.path());
+    auto const calls = this->device.calls();
+    for (char const* name : NAMES_OFF_THE_DEVICE) {
+        SCOPED_TRACE(name);
+        this->recipe.FileName = this->text(name);
+        EXPECT_EQ(this->save(), krRECIPE_ERR_INVALID_FILE_NAME);
+        EXPECT_EQ(this->load(), krRECIPE_ERR_INVALID_FILE_NAME);
+    }
+    EXPECT_EQ(this->device.calls(), calls);
+    EXPECT_EQ(filesBelow(this->scratch.path()), files);
+}
+
 TYPED_TEST(RecipeStorage, LoadOfAMissingFileFailsAndCreatesNone)
 {
     EXPECT_EQ(this->load(), krRECIPE_ERR_LOAD_DATA);
