@@ -38,11 +38,6 @@ Status lookUp(Device const& device, Path const& path)
     return describe(device, path, record);
 }
 
-bool exists(Device const& device, Path const& path)
-{
-    return lookUp(device, path).isZero();
-}
-
 std::uint32_t fileSize(Device const& device, Path const& path)
 {
     Runtime::FileRecord record{};

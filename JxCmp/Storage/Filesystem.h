@@ -50,7 +50,6 @@ private:
 
 /// 0 when the file exists; else why it cannot be seen, which is `NO_SUCH_FILE` only if it is not there.
 Status lookUp(Device const& device, Path const& path);
-bool exists(Device const& device, Path const& path);
 /// 0 for a directory and on failure.
 std::uint32_t fileSize(Device const& device, Path const& path);
 Status remove(Device const& device, Path const& path);
