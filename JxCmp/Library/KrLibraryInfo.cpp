@@ -43,7 +43,7 @@ bool KrLibraryInfo::isRevisionKnown_() const
     if (words_[REVISION] == KNOWN_REVISION)
         return true;
     if (!revisionWarned_.exchange(true))
-        Log::event(LIBRARY_REVISION_UNKNOWN, KrLibrary::DEFAULT_NAME)
+        Log::bareEvent(LIBRARY_REVISION_UNKNOWN, KrLibrary::DEFAULT_NAME)
             .addInteger(KNOWN_REVISION)
             .addInteger(static_cast<std::int32_t>(words_[REVISION]))
             .send();

@@ -21,7 +21,7 @@ Status addChild(IRegistryFactory& factory, IRegistry& parent, char const* name, 
     if (!child)
         child = factory.create(name, false);
     if (!child) {
-        Log::event(NODE_NOT_CREATED, CONFIG_SOURCE).addText(name).send();
+        Log::bareEvent(NODE_NOT_CREATED, CONFIG_SOURCE).addText(name).send();
         return ACTIVATION_FAILED;
     }
     if (Status const status = parent.add(child, nullptr); status.isNegative()) {
@@ -44,7 +44,7 @@ Status ConfigurationNode::create(KrComIdentType const* link, std::uintptr_t vari
     auto const factory = getGlobalService<IRegistryFactory>();
     auto const pvNames = getGlobalService<IPVNameService>();
     if (!factory || !pvNames) {
-        Log::event(SERVICE_NOT_FOUND, CONFIG_SOURCE)
+        Log::bareEvent(SERVICE_NOT_FOUND, CONFIG_SOURCE)
             .addText(factory ? IPVNameService::NAME : IRegistryFactory::NAME)
             .send();
         return ACTIVATION_FAILED;

@@ -17,14 +17,14 @@ Status transfer(Status access, std::string const& configName, Status failure, Co
 {
     if (access.isNegative()) {
         Log::EventRef const event = access == IConfigService::UNKNOWN_CONFIGURATION
-                                        ? Log::event(access, CONFIG_SOURCE)
+                                        ? Log::bareEvent(access, CONFIG_SOURCE)
                                         : Log::event(access, failure, CONFIG_SOURCE);
         event.addText(configName).send();
         return failure;
     }
     auto const service = getGlobalService<IPVConfigService>();
     if (!service) {
-        Log::event(SERVICE_NOT_FOUND, CONFIG_SOURCE).addText(IPVConfigService::NAME).send();
+        Log::bareEvent(SERVICE_NOT_FOUND, CONFIG_SOURCE).addText(IPVConfigService::NAME).send();
         return failure;
     }
 

@@ -92,7 +92,7 @@ TEST_F(Library, TableOfAnUnknownRevisionReadsAsEmptyAndIsLoggedOnce)
 
     EXPECT_STREQ(info.version(), "");
     EXPECT_STREQ(info.property(0).name(), "");
-    ASSERT_THAT(plc.log(), ElementsAre(Logged(Status{0xC09003FBU})));
+    ASSERT_THAT(plc.log(), ElementsAre(Logged(Status{0xC09003FBU}, IsEmpty())));
     EXPECT_THAT(plc.log()[0].integers, ElementsAre(100, 99));
 }
 

@@ -87,6 +87,7 @@ TEST_F(ConfigurationBlock, FailedCreationShowsUntilEnableFalls)
         disable(instance);
         EXPECT_EQ(instance.StatusID, 0);
     }
+    EXPECT_THAT(plc.log(), Contains(Logged(Status{0xC09003E9U}, ElementsAre("kora.Com.PVName"))));
 }
 
 TEST_F(ConfigurationBlock, FailedCommandsHaveTheirStatus)
@@ -94,7 +95,7 @@ TEST_F(ConfigurationBlock, FailedCommandsHaveTheirStatus)
     instance.Enable = true;
     instance.KrLink = plc.link("NoRecorder");
     EXPECT_EQ(command(instance.Load), Status{krDATA_ERR_CONFIG_LOAD});
-    EXPECT_THAT(plc.log(), Contains(Logged(Status{0xC09005F0U}, Contains("NoRecorder"))));
+    EXPECT_THAT(plc.log(), Contains(Logged(Status{0xC09005F0U}, ElementsAre("NoRecorder"))));
     disable(instance);
 
     instance.KrLink = recorder.KrLink;
@@ -107,6 +108,7 @@ TEST_F(ConfigurationBlock, FailedCommandsHaveTheirStatus)
     EXPECT_TRUE(command(instance.Save).isError());
     plc.withdraw("kora.Com.PvConfig");
     EXPECT_EQ(command(instance.Save), Status{krDATA_ERR_CONFIG_SAVE});
+    EXPECT_THAT(plc.log(), Contains(Logged(Status{0xC09003E9U}, ElementsAre("kora.Com.PvConfig"))));
 }
 
 TEST_F(ConfigurationBlock, OneJobAtATimeAndTheTeardownWaitsForIt)
