@@ -6,6 +6,23 @@
 #include <functional>
 
 namespace kora::KrData {
+namespace {
+
+/// Puts the cell that begins at `begin` in quote marks, and doubles its own, when it holds the separator
+/// or a quote mark.
+void quoteIfNeeded(std::string& text, std::size_t begin, std::string_view separator)
+{
+    std::string_view const cell = std::string_view(text).substr(begin);
+    if (cell.find(separator) == std::string_view::npos && cell.find('"') == std::string_view::npos)
+        return;
+    for (std::size_t quote = text.find('"', begin); quote != std::string::npos;
+         quote = text.find('"', quote + 2))
+        text.insert(quote, 1, '"');
+    text.insert(begin, 1, '"');
+    text += '"';
+}
+
+} // namespace
 
 PvCollection::PvCollection()
 {
@@ -77,7 +94,10 @@ void PvCollection::formatValues(Row entries, TextFormat const& format, std::stri
 {
     for (; entries.size() >= rowWidth_; entries = entries.subspan(rowWidth_)) {
         for (auto const& column : columns_) {
+            std::size_t const cell = text.size();
             column->numeric().appendScaledString(&entries[column->firstEntry()], format, text);
+            if (format.quotesCells)
+                quoteIfNeeded(text, cell, format.separator);
             for (char const character : format.separator)
                 text += character;
         }

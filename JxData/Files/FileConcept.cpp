@@ -1,5 +1,6 @@
 #include "JxData/Files/FileConcept.h"
 
+#include "JxData/Files/Report/CsvParser.h"
 #include "JxData/Files/Report/PdfFile.h"
 
 namespace kora::KrData {
@@ -81,6 +82,11 @@ Status FileConcept::convert(bool exportData, bool force)
 bool FileConcept::convertPending() const
 {
     return makesReports_ && (writers_->encrypted.hasWaitingFiles() || writers_->encrypted.needsSettling());
+}
+
+bool FileConcept::quotesCells() const
+{
+    return makesReports_ && CsvParser::canQuote(config_.columnSeparator());
 }
 
 } // namespace kora::KrData

@@ -44,6 +44,9 @@ public:
     Status convert(bool exportData, bool force);
     /// Whether a forced conversion has work to do. Never under file type CSV.
     bool convertPending() const;
+    /// Whether the rows of the next batch are to be written with quoted cells (`TextFormat::quotesCells`):
+    /// under file type PDF, where they go into files that become reports.
+    bool quotesCells() const;
 
 private:
     struct Writers;

@@ -154,7 +154,8 @@ Fifo::Sequence RecordSaver::formatBatch_(Sequence begin, Sequence end)
     if (!batch_.reserve(static_cast<std::uint32_t>(end - begin), columns.rowWidth()))
         cutAt(begin + batch_.reservedRows());
 
-    TextFormat const format(config_);
+    TextFormat format(config_);
+    format.quotesCells = files_.quotesCells();
     std::string& text = batch_.text();
     for (Sequence next = begin; next < end;) {
         Sequence const formatted = next;

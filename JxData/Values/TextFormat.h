@@ -25,6 +25,10 @@ struct TextFormat {
     std::uint32_t decimalDigits;
     char const* timeStampPattern;
     std::string_view separator;
+    /// A cell that holds the separator or a quote mark stands in quote marks, and its quote marks are
+    /// doubled, as in CSV. Only for text that the module reads back itself; record files quote nothing.
+    /// Only with a separator that is not empty and holds no quote mark.
+    bool quotesCells = false;
 };
 
 } // namespace kora::KrData

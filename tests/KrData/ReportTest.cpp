@@ -13,6 +13,18 @@ using namespace testing;
 
 constexpr Status REPORT_NOT_CREATED{0xC0900D52U};
 
+/// Where the word stands in the first line that holds it, in points from the left. -1 where it is missing.
+double leftEdge(std::filesystem::path const& file, std::string const& word)
+{
+    std::string const boxes = toolOutput({"pdftotext", "-bbox", file, "-"});
+    std::size_t const found = boxes.find(">" + word + "</word>");
+    constexpr std::string_view LEFT = "xMin=\"";
+    std::size_t const left = boxes.rfind(LEFT, found);
+    return found == std::string::npos || left == std::string::npos
+               ? -1
+               : std::stod(boxes.substr(left + LEFT.size()));
+}
+
 class Report : public FilesTest {
 protected:
     Report() { config.set("Format/FileType", krDATA_FILE_TYPE_PDF); }
@@ -235,17 +247,38 @@ TEST_F(Report, SnapshotBecomesAReportOrStaysACsvFile)
     EXPECT_THAT(files(), ElementsAre("Exporteddata.pdf", "Exporteddata_1.csv"));
 }
 
-TEST_F(Report, CellsSurviveAnEmptySeparatorAndOneWithinAText)
+TEST_F(Report, CellThatHoldsTheSeparatorOrAQuoteStandsUnderItsTitle)
 {
-    std::strcpy(variable<char[8]>("gNote"), "a;b;c");
+    std::strcpy(variable<char[12]>("gNote"), "a;b");
+    std::strcpy(variable<char[12]>("gQuote"), "say \"hi\"");
+    std::strcpy(variable<char[12]>("gLast"), "z");
+    config.set("AutoSave", false);
     enableWithCounter();
-    registerPv("gNote");
+    for (auto const* name : {"gNote", "gQuote", "gLast"})
+        registerPv(name);
     record(1);
-    EXPECT_THAT(pdfPages(path("data.pdf")).at(0), Contains("T 1 a b c"));
+    start();
+    plc.cycle();
+    pulse(recorder.SnapShot);
+    stop();
 
-    config.set("ColumnSeparator", "");
+    for (auto const* report : {"data.pdf", "Exporteddata.pdf"}) {
+        SCOPED_TRACE(report);
+        EXPECT_THAT(pdfPages(path(report)).at(0),
+                    IsSupersetOf({"Timestamp gCount gNote gQuote gLast", "T 1 a;b say \"hi\" z"}));
+        EXPECT_EQ(leftEdge(path(report), "a;b"), leftEdge(path(report), "gNote"));
+        EXPECT_EQ(leftEdge(path(report), "say"), leftEdge(path(report), "gQuote"));
+        EXPECT_EQ(leftEdge(path(report), "z"), leftEdge(path(report), "gLast"));
+    }
+
+    // The record file stays as it always was.
+    config.set("Format/FileType", krDATA_FILE_TYPE_CSV);
     record(1);
-    EXPECT_THAT(pdfPages(path("data_1.pdf")).at(0), Contains("T1a;b;c"));
+    EXPECT_THAT(rows(), ElementsAre("T;1;a;b;say \"hi\";z;"));
+
+    config.set("Format/FileType", krDATA_FILE_TYPE_PDF).set("ColumnSeparator", "");
+    record(1);
+    EXPECT_THAT(pdfPages(path("data_2.pdf")).at(0), Contains("T1a;bsay \"hi\"z"));
 }
 
 } // namespace

@@ -68,10 +68,20 @@ void defineHeader(Pdf::DocStream& document, llvm::StringRef header, RecorderConf
     document.endHeader();
 }
 
-/// The last cell holds what follows the last separator: nothing, unless the line was written with another.
-void addRow(Pdf::DocStream& document, llvm::StringRef line, llvm::StringRef separator)
+std::size_t cellCount(llvm::StringRef line, llvm::StringRef separator, CsvParser::Quotes quotes)
 {
-    CsvParser cells(line, separator);
+    CsvParser cells(line, separator, quotes);
+    std::size_t count = 0;
+    while (cells.next())
+        ++count;
+    return count;
+}
+
+/// The last cell holds what follows the last separator: nothing, unless the line was written with another.
+void addRow(Pdf::DocStream& document, llvm::StringRef line, llvm::StringRef separator,
+            CsvParser::Quotes quotes)
+{
+    CsvParser cells(line, separator, quotes);
     while (auto const cell = cells.next()) {
         addText(document, *cell);
         document.nextCell();
@@ -81,11 +91,14 @@ void addRow(Pdf::DocStream& document, llvm::StringRef line, llvm::StringRef sepa
     document.endRow();
 }
 
+/// The titles are as the record file has them; the rows may hold quoted cells.
 void addDataTable(Pdf::DocStream& document, RecordText const& text, llvm::StringRef separator)
 {
+    using Quotes = CsvParser::Quotes;
     llvm::StringRef const titles = text.descriptions.rsplit(LINE_END).first;
-    llvm::StringRef const firstLine = text.rows.empty() ? titles : text.rows.split(LINE_END).first;
-    std::size_t const columns = separator.empty() ? 0 : firstLine.count(separator);
+    std::size_t const columns = text.rows.empty()
+                                    ? cellCount(titles, separator, Quotes::Plain)
+                                    : cellCount(text.rows.split(LINE_END).first, separator, Quotes::Read);
     std::vector const widths(std::max<std::size_t>(columns, 1), DATA_COLUMN_WIDTH);
     document.beginTable({.columnWidths = widths.data(),
                          .columnCount = static_cast<std::uint32_t>(widths.size()),
@@ -94,10 +107,10 @@ void addDataTable(Pdf::DocStream& document, RecordText const& text, llvm::String
                          .titleRows = 1,
                          .padding = 2});
 
-    addRow(document, titles, separator);
+    addRow(document, titles, separator, Quotes::Plain);
     CsvParser lines(text.rows, LINE_END);
     while (auto const line = lines.next())
-        addRow(document, *line, separator);
+        addRow(document, *line, separator, Quotes::Read);
 }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace kora::KrData {
 struct RecordText {
     llvm::StringRef header;
     llvm::StringRef descriptions;
+    /// Their cells may stand in quote marks, as `CsvParser::Quotes::Read` takes them.
     llvm::StringRef rows;
 };
 
