@@ -247,6 +247,33 @@ TEST_F(Report, SnapshotBecomesAReportOrStaysACsvFile)
     EXPECT_THAT(files(), ElementsAre("Exporteddata.pdf", "Exporteddata_1.csv"));
 }
 
+TEST_F(Report, FailedDeletionIsAnsweredButNoReportIsCalledMissing)
+{
+    enableWithCounter();
+    int leftBehind = 0;
+    for (int call = 1; !device.isFaultPending() && !HasFailure(); ++call) {
+        SCOPED_TRACE(call);
+        std::size_t const earlier = plc.log().size();
+        device.failCall(call, Host::FileCall::Delete);
+        record(1);
+        std::vector const log = plc.log();
+        std::vector const events(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end());
+        EXPECT_THAT(events, Not(Contains(Logged(REPORT_NOT_CREATED))));
+        if (Value(files(), IsSupersetOf({"data.csv", "data.pdf"}))) {
+            ++leftBehind;
+            EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
+            EXPECT_THAT(events, Contains(Logged(krDATA_ERR_FILE_SYSTEM, ElementsAre("data.csv"))));
+        }
+
+        acknowledge();
+        EXPECT_FALSE(recorder.Error);
+        EXPECT_THAT(files(), ElementsAre("data.pdf"));
+        EXPECT_EQ(reportedCounts(), counts(1, samples));
+        removeFiles();
+    }
+    EXPECT_EQ(leftBehind, 1);
+}
+
 TEST_F(Report, CellThatHoldsTheSeparatorOrAQuoteStandsUnderItsTitle)
 {
     std::strcpy(variable<char[12]>("gNote"), "a;b");

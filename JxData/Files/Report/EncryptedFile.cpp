@@ -165,8 +165,10 @@ Status EncryptedFile::discardConverted_()
     for (; !converted_.empty(); converted_.pop_back()) {
         DeviceFile const& file = converted_.back().file;
         Status const status = converted_.back().damaged ? setAside(file) : file.remove();
-        if (status.isNegative() && !isOutOfReach_(file, status))
+        if (status.isNegative() && !isOutOfReach_(file, status)) {
+            Log::event(status, FILE_SYSTEM_FAILED, series().info.node()).addText(file.name).send();
             return status;
+        }
     }
     return {};
 }

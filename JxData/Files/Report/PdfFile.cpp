@@ -36,25 +36,22 @@ Status PdfFile::writeReport(llvm::StringRef rows, Storage::IOutStream& file) con
     return createPdf({header_, descriptions_, rows}, config_, file);
 }
 
-Status PdfFile::attempt(llvm::function_ref<Status()> conversion) const
+Status PdfFile::attempt(llvm::function_ref<Status()> making) const
 {
-    Status status;
     try {
-        status = conversion();
+        return making();
     } catch (std::bad_alloc const&) {
-        status = REPORT_TEXT_OVERFLOW;
+        return notCreated(REPORT_TEXT_OVERFLOW);
     }
-    if (status.isNegative())
-        Log::event(status, REPORT_NOT_CREATED, series().info.node()).send();
-    return status;
+}
+
+Status PdfFile::notCreated(Status cause) const
+{
+    Log::event(cause, REPORT_NOT_CREATED, series().info.node()).send();
+    return cause;
 }
 
 Status RecordPdfFile::convert(bool force)
-{
-    return attempt([&] { return convertWaiting_(force); });
-}
-
-Status RecordPdfFile::convertWaiting_(bool force)
 {
     std::uint64_t const limit = std::min(config().maxFileSize() * BYTES_PER_SIZE_UNIT, ENCRYPTION_LIMIT);
     auto const isDue = [&] {
@@ -73,35 +70,45 @@ Status RecordPdfFile::generate_()
 {
     if (Status const status = recover(); status.isNegative())
         return status;
+    if (Status const status = attempt([this] { return makeReport_(); }); status.isNegative())
+        return status;
+    intermediates_.releaseSources();
+    // The report is there. A source that stays is deleted by a later save, and is in no further report.
+    return intermediates_.settle();
+}
+
+Status RecordPdfFile::makeReport_()
+{
     std::string rows;
-    Status status = intermediates_.readBack(filesLeft() > 1 ? REPORT_TEXT_SIZE : rows.max_size(), rows);
-    if (status.isNegative())
+    if (Status const status =
+            intermediates_.readBack(filesLeft() > 1 ? REPORT_TEXT_SIZE : rows.max_size(), rows);
+        status.isNegative())
         return status;
 
-    status = writeDraft([&](Storage::IOutStream& file) { return writeReport(rows, file); });
+    Status status = writeDraft([&](Storage::IOutStream& file) { return writeReport(rows, file); });
     if (!status.isNegative())
         status = intermediates_.writeReceipt(draft());
     if (!status.isNegative())
         status = publishDraft();
-    if (status.isNegative()) {
-        if (!intermediates_.settle().isNegative())
-            draft().remove();
-        return status;
-    }
-    intermediates_.releaseSources();
-    return intermediates_.settle();
+    if (!status.isNegative())
+        return {};
+    if (!intermediates_.settle().isNegative())
+        draft().remove();
+    return notCreated(status);
 }
 
 Status ExportPdfFile::convert()
 {
-    return attempt([this] {
+    Status const made = attempt([this] {
         std::string content;
-        if (Status const status = exports_.currentFile().read(content); status.isNegative())
-            return status;
-        llvm::StringRef const rows = llvm::StringRef(content).substr(headerLength());
-        Status const status = create([&](Storage::IOutStream& file) { return writeReport(rows, file); });
-        return status.isNegative() ? status : exports_.currentFile().remove();
+        Status status = exports_.currentFile().read(content);
+        if (!status.isNegative()) {
+            llvm::StringRef const rows = llvm::StringRef(content).substr(headerLength());
+            status = create([&](Storage::IOutStream& file) { return writeReport(rows, file); });
+        }
+        return status.isNegative() ? notCreated(status) : status;
     });
+    return made.isNegative() ? made : exports_.currentFile().remove();
 }
 
 } // namespace kora::KrData

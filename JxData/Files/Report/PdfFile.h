@@ -27,8 +27,11 @@ protected:
     std::size_t headerLength() const { return header_.size() + descriptions_.size(); }
 
     Status writeReport(llvm::StringRef rows, Storage::IOutStream& file) const;
-    /// Runs a conversion, and logs its failure.
-    Status attempt(llvm::function_ref<Status()> conversion) const;
+    /// Runs the steps that make a report. Memory that runs out leaves the report not created.
+    Status attempt(llvm::function_ref<Status()> making) const;
+    /// Logs that the report could not be made, and answers the cause. Only the report's own failure is
+    /// logged so; that of the files around it is only answered.
+    Status notCreated(Status cause) const;
 
 private:
     RecorderConfiguration const& config_;
@@ -49,8 +52,9 @@ public:
     Status convert(bool force);
 
 private:
-    Status convertWaiting_(bool force);
     Status generate_();
+    /// Of the oldest intermediate files.
+    Status makeReport_();
 
     EncryptedFile& intermediates_;
 };
