@@ -1,7 +1,9 @@
 #include "JxData/Files/FileCreator.h"
 
+#include "JxCmp/Log/Log.h"
 #include "JxData/Files/FileNames.h"
 #include "JxData/Files/ListFiles.h"
+#include "JxData/StatusWords.h"
 
 #include <algorithm>
 
@@ -42,8 +44,18 @@ Status FileCreator::recover()
     return {};
 }
 
+Status FileCreator::checkPattern() const
+{
+    if (Filesystem::Path::staysOnDevice(series_.pattern))
+        return {};
+    Log::event(FILE_NAME_NOT_GENERATED, series_.info.node()).addText(series_.pattern).send();
+    return FILE_NAME_NOT_GENERATED;
+}
+
 Status FileCreator::create(DeviceFile::Content content)
 {
+    if (Status const status = checkPattern(); status.isNegative())
+        return status;
     Status const status = writeDraft(content);
     return removeDraftAfter_(status.isNegative() ? status : publishDraft());
 }

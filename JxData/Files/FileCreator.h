@@ -47,12 +47,14 @@ protected:
     /// current one. Must have succeeded before a file is written.
     Status recover();
 
+    /// Refuses a pattern whose names could leave the device, before any file call, and logs it.
+    Status checkPattern() const;
     /// Starts the next file, which becomes the current one. A failure changes nothing.
     Status create(DeviceFile::Content content);
     /// Writes the current file anew after it has vanished, on the device that is now in use.
     Status recreate(DeviceFile::Content content);
 
-    // The steps of `create`. Both leave the draft behind when they fail.
+    // The steps of `create`, after `checkPattern`. Both leave the draft behind when they fail.
     DeviceFile draft() const;
     Status writeDraft(DeviceFile::Content content) { return draft().write(content, draftSize_); }
     Status publishDraft();

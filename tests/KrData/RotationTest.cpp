@@ -52,6 +52,31 @@ TEST_F(Rotation, NamesComeFromThePatternAndAvoidWhatExists)
     EXPECT_THAT(plc.log(), Contains(Logged(FILE_NAME_NOT_GENERATED, Contains(std::string(101, 'x')))));
 }
 
+TEST_F(Rotation, PatternThatCouldLeaveTheDeviceFailsTheSaveBeforeAnyFileIsMade)
+{
+    std::filesystem::path const outside = device.directory().parent_path();
+    Lines const around = fileNames(outside);
+    enableWithCounter();
+    for (auto const type : {krDATA_FILE_TYPE_CSV, krDATA_FILE_TYPE_PDF}) {
+        for (std::string const pattern : {"../x", "..\\x", "/x", "\\x", "C:x"}) {
+            SCOPED_TRACE(pattern);
+            config.set("FileNamePattern", pattern).set("Format/FileType", type);
+            std::size_t const earlier = plc.log().size();
+            record(1);
+            EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
+            std::vector const log = plc.log();
+            EXPECT_THAT(std::vector(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end()),
+                        Contains(Logged(FILE_NAME_NOT_GENERATED, Contains(pattern))));
+            disable(recorder); // Without the rows that wait.
+            restart();
+        }
+    }
+    EXPECT_EQ(device.calls(Host::FileCall::Create), 0U);
+    EXPECT_EQ(device.calls(Host::FileCall::Rename), 0U);
+    EXPECT_THAT(files(), IsEmpty());
+    EXPECT_EQ(fileNames(outside), around);
+}
+
 TEST_F(Rotation, BatchThatWouldReachTheSizeLimitStartsAFile)
 {
     // The head has 30 bytes; a row has 5 and its text.

@@ -68,6 +68,8 @@ Status RecordPdfFile::convert(bool force)
 
 Status RecordPdfFile::generate_()
 {
+    if (Status const status = checkPattern(); status.isNegative())
+        return status;
     if (Status const status = recover(); status.isNegative())
         return status;
     if (Status const status = attempt([this] { return makeReport_(); }); status.isNegative())
