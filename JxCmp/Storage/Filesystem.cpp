@@ -2,6 +2,8 @@
 
 #include "JxCmp/StatusWords.h"
 
+#include <llvm/ADT/StringExtras.h>
+
 #include <algorithm>
 
 namespace kora::Filesystem {
@@ -18,14 +20,16 @@ Status describe(Device const& device, Path const& path, Runtime::FileRecord& rec
 bool Path::staysOnDevice(llvm::StringRef name)
 {
     constexpr llvm::StringRef SEPARATORS = "/\\";
-    if (name.empty())
-        return true;
-    if (SEPARATORS.contains(name.front()))
+    if (!name.empty() && SEPARATORS.contains(name.front()))
         return false;
-    for (bool first = true; !name.empty(); first = false) {
+    // A drive or device: letters and digits, then a colon.
+    llvm::StringRef const prefix = name.take_while([](char c) { return llvm::isAlnum(c); });
+    if (!prefix.empty() && name.drop_front(prefix.size()).startswith(":"))
+        return false;
+    while (!name.empty()) {
         std::size_t const end = std::min(name.find_first_of(SEPARATORS), name.size());
         llvm::StringRef const component = name.take_front(end);
-        if (component == ".." || (first && component.contains(':')))
+        if (component == "..")
             return false;
         name = name.drop_front(std::min(end + 1, name.size()));
     }
