@@ -2,7 +2,7 @@
 
 #include "JxCmp/Alarm/AlarmSystemAdapter.h"
 #include "JxData/Config/ConfigCallback.h"
-#include "JxData/Recorder/IDataRecorderService.h"
+#include "JxData/Recorder/IDataRecorder.h"
 #include "JxData/Recorder/LatchedAlarm.h"
 #include "JxData/Recorder/RecordSaver.h"
 #include "JxData/Timing/RuntimeCfg.h"
@@ -15,8 +15,8 @@ namespace kora::KrData {
 /// The core of one recorder block: samples the registered PVs into a buffer, and has idle time save it.
 ///
 /// Its node owns it, and it works from its registration there on. Any context may use it as an
-/// `IDataRecorderService`; the rest is for the block's task. A queued job holds the recorder.
-class DataRecorder final : public ServiceBase<IDataRecorderService> {
+/// `IDataRecorder`; the rest is for the block's task. A queued job holds the recorder.
+class DataRecorder final : public ServiceBase<IDataRecorder> {
 public:
     /// What the block shows.
     struct Progress {

@@ -3,7 +3,7 @@
 #include "JxBase/CString.h"
 #include "JxCmp/Component/ComponentBase.h"
 #include "JxCmp/Service/WeakServiceRef.h"
-#include "JxData/Recorder/IDataRecorderService.h"
+#include "JxData/Recorder/IDataRecorder.h"
 #include "JxData/StatusWords.h"
 
 #include <atomic>
@@ -26,8 +26,8 @@ public:
             return PV_NAME_MISSING;
         name_ = boundedText(this->block().PVName, MAX_NAME);
 
-        auto const found = serviceCast<IDataRecorderService>(
-            this->registry().findService(IDataRecorderService::NAME, IRegistry::Search::ThisNode));
+        auto const found = serviceCast<IDataRecorder>(
+            this->registry().findService(IDataRecorder::NAME, IRegistry::Search::ThisNode));
         if (!found) {
             this->setStatus(WAITING_FOR_RECORDER);
             return {};
@@ -71,7 +71,7 @@ public:
 
 protected:
     /// Null while the link has none.
-    Pelon::Pointer<IDataRecorderService> recorder() const { return recorder_.lock(); }
+    Pelon::Pointer<IDataRecorder> recorder() const { return recorder_.lock(); }
     std::string const& pvName() const { return name_; }
 
 private:
@@ -103,7 +103,7 @@ private:
     }
 
     std::string name_;
-    WeakServiceRef<IDataRecorderService> recorder_;
+    WeakServiceRef<IDataRecorder> recorder_;
     std::atomic<bool> registrationDue_ = false;
     VN::Core::Mutex arrival_; ///< A new recorder and its being due are seen together.
     AsyncResultSource<> result_;

@@ -4,7 +4,7 @@
 #include "JxCmp/Screen/ScreenComponent.h"
 #include "JxCmp/Screen/ScrollList.h"
 #include "JxCmp/Service/WeakServiceRef.h"
-#include "JxData/Recorder/IDataRecorderService.h"
+#include "JxData/Recorder/IDataRecorder.h"
 #include "KrData/KrData.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ protected:
     static constexpr std::uint32_t TIME_STAMP = 0;
     static constexpr std::uint32_t FIRST_PV = 1;
 
-    WeakServiceRef<IDataRecorderService> recorder_;
+    WeakServiceRef<IDataRecorder> recorder_;
     ScrollList pvs_;
 };
 

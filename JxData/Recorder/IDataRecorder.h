@@ -12,7 +12,7 @@ namespace kora::KrData {
 /// A recorder as the other blocks on its link use it, from any context.
 ///
 /// The columns are fixed while it records, and after that until its rows are saved.
-class IDataRecorderService : public IService {
+class IDataRecorder : public IService {
 public:
     static constexpr VN::IfIdentifierType id_{SERVICE_VERSION, 0x72B37CB6};
     static constexpr char const* NAME = "DataRecorder";
