@@ -3,10 +3,16 @@
 #include "JxCmp/Library/KrLibrary.h"
 
 namespace kora {
+namespace {
+
+/// The module publishes no service of its own: each recorder lives in the node of its block.
+void initialize(IComService* /*com*/, IService* /*library*/) {}
+
+} // namespace
 
 KR_API std::int32_t lib_init(std::int32_t phase)
 {
-    KrLibrary::init(phase, "KrData");
+    KrLibrary::init(phase, "KrData", initialize);
     return 0;
 }
 
