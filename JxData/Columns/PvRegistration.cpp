@@ -10,7 +10,7 @@ namespace kora::KrData {
 namespace {
 
 /// The recorder's rules for the walk. Reports each name that cannot be located.
-class LoggingStatusListener final : public KrRecipe::IWalkRules {
+class RecorderWalkRules final : public KrRecipe::IWalkRules {
 public:
     Status checkValueType(Runtime::PvType type) const override
     {
@@ -48,10 +48,10 @@ private:
 
 Status walkIntoColumns(PvRegisterable const& pv, InfoProvider const& info, Columns& columns)
 {
-    LoggingStatusListener listener;
+    RecorderWalkRules rules;
     DataParameterVisitor visitor(pv);
-    KrRecipe::PvTreeWalker(visitor, listener).performWalk(pv.name.c_str());
-    if (listener.hasErrors || visitor.leaves.empty())
+    KrRecipe::PvTreeWalker(visitor, rules).performWalk(pv.name.c_str());
+    if (rules.hasErrors || visitor.leaves.empty())
         return REGISTRATION_FAILED;
 
     for (PvRegisterable& leaf : visitor.leaves)
