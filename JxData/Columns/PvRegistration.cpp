@@ -9,9 +9,12 @@
 namespace kora::KrData {
 namespace {
 
-/// The recorder's rules for the walk. Reports each name that cannot be located.
+/// The recorder's rules for the walk. Reports each name that cannot be located, raised by the recorder's
+/// node as every event of the recorder is.
 class RecorderWalkRules final : public KrRecipe::IWalkRules {
 public:
+    explicit RecorderWalkRules(IRegistry* node) : node_(node) {}
+
     Status checkValueType(Runtime::PvType type) const override
     {
         return type < Runtime::PvType::Lword ? Status{} : PV_TYPE_NOT_SUPPORTED;
@@ -19,12 +22,15 @@ public:
 
     Status reportNotLocated(char const* fullName, Status cause) override
     {
-        Log::error(nullptr, "KrData", cause, "PV with name '%s' could not be located", fullName);
+        Log::error(node_, "KrData", cause, "PV with name '%s' could not be located", fullName);
         hasErrors = true;
         return PV_NOT_LOCATED;
     }
 
     bool hasErrors = false;
+
+private:
+    IRegistry* const node_;
 };
 
 /// Collects the scalars of a PV, each with the unit, description and scaling of the whole.
@@ -48,7 +54,7 @@ private:
 
 Status walkIntoColumns(PvRegisterable const& pv, InfoProvider const& info, Columns& columns)
 {
-    RecorderWalkRules rules;
+    RecorderWalkRules rules(info.node());
     DataParameterVisitor visitor(pv);
     KrRecipe::PvTreeWalker(visitor, rules).performWalk(pv.name.c_str());
     if (rules.hasErrors || visitor.leaves.empty())

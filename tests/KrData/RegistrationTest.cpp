@@ -126,9 +126,12 @@ TEST_F(Registration, RefusedBlockChangesNoColumn)
         EXPECT_EQ(refused.StatusID, status) << name;
         disable(refused);
     }
-    EXPECT_THAT(plc.log(), IsSupersetOf({Logged(Status::fromRuntime(Runtime::PV_NOT_FOUND),
-                                                Contains("PV with name 'gMissing' could not be located")),
-                                         Logged(krDATA_ERR_REGISTERING_PV, Contains("gPair.second"))}));
+    Matcher<Host::LogEntry const&> const notLocated =
+        AllOf(Logged(Status::fromRuntime(Runtime::PV_NOT_FOUND),
+                     Contains("PV with name 'gMissing' could not be located")),
+              Field(&Host::LogEntry::node, "Oven"));
+    EXPECT_THAT(plc.log(),
+                IsSupersetOf({notLocated, Logged(krDATA_ERR_REGISTERING_PV, Contains("gPair.second"))}));
 
     auto& nameless = block(KrDataRegPar);
     nameless.KrLink = recorder.KrLink;
