@@ -26,8 +26,7 @@ public:
             return PV_NAME_MISSING;
         name_ = boundedText(this->block().PVName, MAX_NAME);
 
-        auto const found = serviceCast<IDataRecorder>(
-            this->registry().findService(IDataRecorder::NAME, IRegistry::Search::ThisNode));
+        auto const found = ownRecorder_();
         if (!found) {
             this->setStatus(WAITING_FOR_RECORDER);
             return {};
@@ -36,11 +35,18 @@ public:
         return found->registerPv(describePv_());
     }
 
+    /// The node also tells of the services of its ancestors and of the root; of them all, only the
+    /// recorder in the node itself is the block's.
     void onService(VN::IAbstractService* service) override
     {
+        auto const own = ownRecorder_();
+        if (!own || own.get() != service)
+            return;
         std::lock_guard const guard(arrival_);
-        if (service != recorder().get() && recorder_.offer(service))
+        if (own.get() != recorder().get()) {
+            recorder_.assign(service);
             registrationDue_ = true;
+        }
     }
 
     void run() override
@@ -70,7 +76,7 @@ public:
     }
 
 protected:
-    /// Null while the link has none.
+    /// The recorder of the link's own node; null while it has none.
     Pelon::Pointer<IDataRecorder> recorder() const { return recorder_.lock(); }
     std::string const& pvName() const { return name_; }
 
@@ -78,6 +84,12 @@ private:
     static constexpr std::size_t MAX_NAME = 100;
     static constexpr std::size_t MAX_UNIT = 20;
     static constexpr std::size_t MAX_DESCRIPTION = 50;
+
+    Pelon::Pointer<IDataRecorder> ownRecorder_() const
+    {
+        return serviceCast<IDataRecorder>(
+            this->registry().findService(IDataRecorder::NAME, IRegistry::Search::ThisNode));
+    }
 
     void register_()
     {

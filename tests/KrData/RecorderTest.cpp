@@ -30,18 +30,6 @@ void RecorderTest::enable()
     plc.runUntil([&] { return recorder.Active; });
 }
 
-template <class Instance>
-Instance& RecorderTest::activate_(Instance& instance, std::string_view name)
-{
-    plc.betweenCycles([&] {
-        instance.KrLink = recorder.KrLink;
-        instance.PVName = text(name);
-        instance.Enable = true;
-    });
-    plc.runUntil([&] { return instance.Active || instance.Error; });
-    return instance;
-}
-
 KrDataRegParInstance& RecorderTest::registerPv(std::string_view name, std::string_view unit,
                                                std::string_view description, float scaling)
 {
@@ -49,7 +37,7 @@ KrDataRegParInstance& RecorderTest::registerPv(std::string_view name, std::strin
     instance.Unit = text(unit);
     instance.Description = text(description);
     instance.ScalingFactor = scaling;
-    return activate_(instance, name);
+    return activate(instance, name, recorder.KrLink);
 }
 
 KrDataRegParLimitsInstance& RecorderTest::watchPv(std::string_view name, double lower, double upper)
@@ -57,7 +45,7 @@ KrDataRegParLimitsInstance& RecorderTest::watchPv(std::string_view name, double 
     auto& instance = block(KrDataRegParLimits);
     instance.LowerLimit = lower;
     instance.UpperLimit = upper;
-    return activate_(instance, name);
+    return activate(instance, name, recorder.KrLink);
 }
 
 void RecorderTest::enableWithCounter()

@@ -32,7 +32,20 @@ protected:
         plc.runUntil([&] { return !instance.Active && !instance.Error; });
     }
 
-    // Each enables a new block, and runs until it is active or has failed.
+    /// Enables a registration block for the PV on `link`, and runs until it is active or has failed.
+    template <class Instance>
+    Instance& activate(Instance& instance, std::string_view name, KrComIdentType* link)
+    {
+        plc.betweenCycles([&] {
+            instance.KrLink = link;
+            instance.PVName = text(name);
+            instance.Enable = true;
+        });
+        plc.runUntil([&] { return instance.Active || instance.Error; });
+        return instance;
+    }
+
+    // Each enables a new block on the recorder's link, and runs until it is active or has failed.
     KrDataRegParInstance& registerPv(std::string_view name, std::string_view unit = "",
                                      std::string_view description = "", float scaling = 0);
     KrDataRegParLimitsInstance& watchPv(std::string_view name, double lower, double upper);
@@ -63,10 +76,6 @@ protected:
     Host::Device& device = plc.device("Records");
     Host::ConfigSection config = plc.config("Oven", "DataRecorder");
     KrDataRecorderInstance& recorder = block(KrDataRecorder);
-
-private:
-    template <class Instance>
-    Instance& activate_(Instance& instance, std::string_view name);
 };
 
 } // namespace kora::Test

@@ -172,6 +172,48 @@ TEST_F(Registration, BlockFollowsEachNewRecorderAndRemovesOnlyItsOwn)
     EXPECT_EQ(recordOnce(), "Timestamp;a.x10;a.y;\r\nT;10;5;\r\n");
 }
 
+TEST_F(Registration, BlockKeepsToTheRecorderOfItsOwnLink)
+{
+    // The node of "Inner" lies below that of "Oven", so that it sees the recorder of "Oven" as well.
+    IRegistry& node = plc.node("Inner");
+    node.getParent()->removeChild(&node);
+    plc.node("Oven").add(Pelon::Pointer<IRegistry>(&node), nullptr);
+    plc.config("Inner", "DataRecorder").set("FileNamePattern", "inner.csv").set("TimeStampPattern", "T");
+    auto& inner = block(KrDataRecorder);
+    inner.KrLink = plc.link("Inner");
+    inner.DeviceName = text("Records");
+    inner.SamplingTime = 10;
+    variable<double>("gHeat") = 5;
+    enableWithCounter();
+
+    auto& early = activate(block(KrDataRegPar), "gCount", inner.KrLink);
+    plc.runFor(20ms);
+    EXPECT_EQ(early.StatusID, krDATA_INF_WAIT_RECORDER_FB);
+
+    plc.betweenCycles([&] { inner.Enable = true; });
+    plc.runUntil([&] { return inner.Active; });
+    auto& late = block(KrDataRegParLimits);
+    late.UpperLimit = 1;
+    activate(late, "gHeat", inner.KrLink);
+    plc.runFor(20ms);
+    EXPECT_EQ(early.StatusID, 0);
+    EXPECT_EQ(late.StatusID, 0);
+    EXPECT_EQ(inner.Info.RegisteredPVCount, 2);
+    EXPECT_EQ(recorder.Info.RegisteredPVCount, 1);
+
+    plc.betweenCycles([&] { inner.Record = true; });
+    plc.runFor(20ms);
+    EXPECT_EQ(late.LimitStatus, krDATA_UPPER_LIMIT_VIOLATED);
+    plc.betweenCycles([&] { inner.Record = false; });
+    plc.runUntil([&] { return !inner.CommandBusy; });
+
+    disable(early);
+    disable(late);
+    plc.cycle();
+    EXPECT_EQ(inner.Info.RegisteredPVCount, 0);
+    EXPECT_EQ(recorder.Info.RegisteredPVCount, 1);
+}
+
 TEST_F(Registration, ColumnsStayUntilTheirRowsAreSaved)
 {
     variable<std::int32_t>("gLeaving") = 7;
