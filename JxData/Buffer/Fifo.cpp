@@ -74,7 +74,7 @@ void Fifo::resizeMaxEntries(std::uint32_t width)
     storeInOrder(head_.readOffset, BEGIN);
     storeInOrder(head_.writeOffset, BEGIN);
     storeInOrder(head_.beginOffset, BEGIN);
-    storeInOrder(head_.endOffset, BEGIN + capacity_ / width * width * ENTRY_SIZE);
+    storeInOrder(head_.endOffset, endFor_(width));
 }
 
 bool Fifo::adoptRowWidth(std::uint32_t width)
@@ -91,7 +91,10 @@ bool Fifo::adoptRowWidth(std::uint32_t width)
 
 bool Fifo::push(Row row)
 {
-    if (locked_ || row.size() != width_ || width_ > getMaxEntries())
+    if (locked_ || row.size() != width_)
+        return false;
+    comeDownToCapacity_();
+    if (width_ > getMaxEntries())
         return false;
     if (isFull_())
         pop_(1);
@@ -99,6 +102,18 @@ bool Fifo::push(Row row)
     storeInOrder(head_.writeOffset, advanced_(head_.writeOffset, width_));
     storeInOrder(head_.count, head_.count + width_);
     return true;
+}
+
+/// Lowering the end is one store, and leaves every stored row where it is.
+void Fifo::comeDownToCapacity_()
+{
+    std::uint32_t const end = endFor_(width_);
+    if (head_.endOffset <= end)
+        return;
+    if (head_.count == 0)
+        resizeMaxEntries(width_);
+    else if (head_.readOffset < head_.writeOffset && head_.writeOffset + width_ * ENTRY_SIZE == end)
+        storeInOrder(head_.endOffset, end);
 }
 
 void Fifo::popBefore(Sequence end)
@@ -135,6 +150,12 @@ std::uint32_t Fifo::getMaxEntries() const
 IecType::Value const& Fifo::getEntry(std::uint32_t index) const
 {
     return *reinterpret_cast<IecType::Value const*>(block_ + advanced_(head_.readOffset, index));
+}
+
+/// Where a ring of rows of `width` that fills the capacity ends.
+std::uint32_t Fifo::endFor_(std::uint32_t width) const
+{
+    return BEGIN + capacity_ / width * width * ENTRY_SIZE;
 }
 
 std::uint32_t Fifo::advanced_(std::uint32_t offset, std::uint32_t entries) const

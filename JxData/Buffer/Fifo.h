@@ -22,7 +22,9 @@ public:
     static bool recover(std::span<std::byte> block);
 
     /// `block` is aligned to 4 bytes and holds zeros or a recovered ring; a new ring takes up to
-    /// `sizeLimit` bytes of it. A block too small for the head gives a buffer that refuses every row.
+    /// `sizeLimit` bytes of it. A recovered ring that is larger keeps all its rows, and pushes bring it
+    /// down to that size: once it is empty, or once the row to come is the last below the new end and
+    /// none lies beyond. A block too small for the head gives a buffer that refuses every row.
     Fifo(std::span<std::byte> block, std::size_t sizeLimit);
     Fifo(Fifo const&) = delete;
     Fifo& operator=(Fifo const&) = delete;
@@ -63,7 +65,9 @@ public:
 
 private:
     bool isFull_() const { return head_.count == getMaxEntries(); }
+    void comeDownToCapacity_();
     void pop_(std::uint32_t rows);
+    std::uint32_t endFor_(std::uint32_t width) const;
     std::uint32_t advanced_(std::uint32_t offset, std::uint32_t entries) const;
 
     Header spareHead_{}; ///< Serves where the block has no room for one.

@@ -8,6 +8,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kora::KrData {
 namespace {
@@ -22,23 +23,61 @@ struct Remanent {
     std::uint32_t discarded; ///< The last row that is, or is about to be, removed or dropped.
 };
 
-[[noreturn]] void pushAndPopForEver(Remanent& memory)
+/// How the child takes its ring up again from time to time, as a restart would.
+enum class Restarts {
+    Never,
+    Smaller, ///< Laid out anew at full size, then taken up with room for fewer rows.
+};
+
+constexpr std::size_t ROOM_FOR_FEWER = sizeof(Header) + (ROWS / 2 * WIDTH + 1) * sizeof(IecType::Value);
+
+/// Its every entry holds the number.
+void pushRow(Fifo& fifo, std::uint32_t number)
 {
-    Fifo fifo(std::as_writable_bytes(std::span(memory.block)), SIZE_MAX);
-    fifo.resizeMaxEntries(WIDTH);
-    std::minstd_rand random;
-    for (std::uint32_t number = 1;; ++number) {
-        std::array<IecType::Value, WIDTH> row;
-        row.fill(IecType::Value::of(number));
-        if (fifo.rowCount() == ROWS)
-            std::atomic_ref(memory.discarded) = number - ROWS;
-        fifo.push(row);
+    std::array<IecType::Value, WIDTH> row;
+    row.fill(IecType::Value::of(number));
+    fifo.push(row);
+}
+
+/// Pushes the next rows, and now and then removes some of the oldest.
+void pushAndPop(Fifo& fifo, Remanent& memory, std::uint32_t& number, std::minstd_rand& random,
+                std::uint32_t pushes)
+{
+    for (std::uint32_t const end = number + pushes; number != end; ++number) {
+        if (fifo.count() == fifo.getMaxEntries())
+            std::atomic_ref(memory.discarded) = number - fifo.rowCount();
+        pushRow(fifo, number);
         std::atomic_ref(memory.pushed) = number;
         if (random() % 4 == 0) {
-            auto const end = static_cast<std::uint32_t>(fifo.oldest() + random() % (fifo.rowCount() + 1));
-            std::atomic_ref(memory.discarded) = end;
-            fifo.popBefore(end);
+            auto const rows = static_cast<std::uint32_t>(random() % (fifo.rowCount() + 1));
+            std::atomic_ref(memory.discarded) = number - fifo.rowCount() + rows;
+            fifo.popBefore(fifo.oldest() + rows);
         }
+    }
+}
+
+[[noreturn]] void pushAndPopForEver(Remanent& memory, Restarts restarts)
+{
+    auto const block = std::as_writable_bytes(std::span(memory.block));
+    std::minstd_rand random;
+    std::uint32_t number = 1;
+    if (restarts == Restarts::Never) {
+        Fifo fifo(block, SIZE_MAX);
+        fifo.resizeMaxEntries(WIDTH);
+        while (true)
+            pushAndPop(fifo, memory, number, random, UINT32_MAX);
+    }
+    while (true) {
+        {
+            Fifo full(block, SIZE_MAX);
+            std::atomic_ref(memory.discarded) = number - 1;
+            full.resizeMaxEntries(WIDTH);
+            pushAndPop(full, memory, number, random, 4 + random() % 8);
+        }
+        Fifo fewer(block, ROOM_FOR_FEWER);
+        if (!fewer.adoptRowWidth(WIDTH))
+            fewer.resizeMaxEntries(WIDTH);
+        pushAndPop(fewer, memory, number, random, 8 + random() % 16);
     }
 }
 
@@ -60,8 +99,9 @@ void expectRecoverable(Remanent found)
         ASSERT_EQ(fifo.getEntry(entry), IecType::Value::of(first + entry / WIDTH));
 }
 
-// A process that is stopped leaves its memory as one that is killed, but can go on to the next try.
-TEST(Fifo, IsRecoverableAtWhateverInstructionItsProcessEnds)
+/// Stops the child at random instructions. A process that is stopped leaves its memory as one that is
+/// killed, but can go on to the next try.
+void expectRecoverableWhereverItEnds(Restarts restarts)
 {
     void* const mapping =
         mmap(nullptr, sizeof(Remanent), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -71,11 +111,11 @@ TEST(Fifo, IsRecoverableAtWhateverInstructionItsProcessEnds)
     ASSERT_NE(child, -1);
     if (child == 0) {
         alarm(100); // Should the test itself die.
-        pushAndPopForEver(memory);
+        pushAndPopForEver(memory, restarts);
     }
 
     std::uint32_t seen = 0;
-    for (int tries = 0; tries < 2000 && !HasFailure();) {
+    for (int tries = 0; tries < 2000 && !testing::Test::HasFailure();) {
         usleep(20);
         int state = 0;
         kill(child, SIGSTOP);
@@ -90,6 +130,54 @@ TEST(Fifo, IsRecoverableAtWhateverInstructionItsProcessEnds)
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     munmap(mapping, sizeof(Remanent));
+}
+
+/// The first entry of each row, oldest first.
+std::vector<std::uint32_t> rowsOf(Fifo const& fifo)
+{
+    std::vector<std::uint32_t> numbers;
+    for (std::uint32_t index = 0; index < fifo.rowCount(); ++index)
+        numbers.push_back(fifo.row(index)[0].as<std::uint32_t>());
+    return numbers;
+}
+
+TEST(Fifo, TakenUpWithRoomForFewerRowsComesDownWhenNoRowLiesBeyond)
+{
+    Remanent memory{};
+    auto const block = std::as_writable_bytes(std::span(memory.block));
+    std::uint32_t number = 1;
+    auto const push = [&](Fifo& fifo) { pushRow(fifo, number++); };
+    {
+        Fifo full(block, SIZE_MAX);
+        full.resizeMaxEntries(WIDTH);
+        for (int row = 0; row < 3; ++row)
+            push(full);
+    }
+    Fifo fewer(block, ROOM_FOR_FEWER);
+    ASSERT_TRUE(fewer.adoptRowWidth(WIDTH));
+    EXPECT_EQ(rowsOf(fewer), (std::vector<std::uint32_t>{1, 2, 3}));
+
+    // Each row is saved once the next has arrived. Row 6 takes the last place below the new end while
+    // no row lies beyond it.
+    fewer.popBefore(fewer.oldest() + 2);
+    for (int row = 0; row < 3; ++row) {
+        push(fewer);
+        fewer.popBefore(fewer.oldest() + 1);
+    }
+    EXPECT_EQ(fewer.getMaxEntries(), ROWS / 2 * WIDTH);
+    push(fewer);
+    push(fewer);
+    EXPECT_EQ(rowsOf(fewer), (std::vector<std::uint32_t>{7, 8}));
+}
+
+TEST(Fifo, IsRecoverableAtWhateverInstructionItsProcessEnds)
+{
+    expectRecoverableWhereverItEnds(Restarts::Never);
+}
+
+TEST(Fifo, IsRecoverableWhileARestartBringsItDownToFewerRows)
+{
+    expectRecoverableWhereverItEnds(Restarts::Smaller);
 }
 
 } // namespace

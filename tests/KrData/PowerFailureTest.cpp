@@ -113,6 +113,32 @@ TEST_F(PowerFailure, RestoredRowsWaitForAllTheirPvsAndOutlastANewConfiguration)
     EXPECT_THAT(rows(), Each(EndsWith(";x;")));
 }
 
+TEST_F(PowerFailure, SmallerBufferKeepsEveryRestoredRowAndThenHoldsNoMore)
+{
+    constexpr int RESTORED = 400;
+    constexpr int ROWS_IN_8_KIB = (8 * 1024 - 36) / 12 / 2;
+    enableWithCounter();
+    Image const image = recordUnsaved(RESTORED);
+
+    config.set("BufferSize", 8);
+    restartWith(image);
+    record(1);
+    std::vector<int> saved = recordedCounts();
+    EXPECT_EQ(saved, counts(1, RESTORED + 1));
+
+    // Without idle time nothing is saved, and the full buffer drops its oldest rows.
+    start();
+    for (int cycle = 0; cycle < 1000; ++cycle) {
+        plc.runTasks();
+        plc.runDeferred();
+    }
+    int const last = static_cast<int>(recorder.Info.TotalSamples);
+    stop();
+    std::vector<int> const kept = counts(last - ROWS_IN_8_KIB + 1, last);
+    saved.insert(saved.end(), kept.begin(), kept.end());
+    EXPECT_EQ(recordedCounts(), saved);
+}
+
 TEST_F(PowerFailure, RowsOfOtherColumnsAreNeverSavedUnderTheseOnes)
 {
     variable<std::int16_t[2]>("gMore");
