@@ -21,7 +21,14 @@ protected:
         return {};
     }
 
-    void onService(VN::IAbstractService* service) override { recorder_.offer(service); }
+    /// The screen's node, a child of the link's, also tells of the services of the link's ancestors and
+    /// of the root; of them all, only the recorder in the link's node is the screen's.
+    void onService(VN::IAbstractService* service) override
+    {
+        Pelon::Pointer<IRegistry> const link = this->registry().getParent();
+        if (link && link->findService(IDataRecorder::NAME, IRegistry::Search::ThisNode).get() == service)
+            recorder_.offer(service);
+    }
 
     /// Answers whether other PVs are to be shown.
     template <class Table>

@@ -79,6 +79,38 @@ TEST_F(RecorderScreens, ShowValuesLimitsAndStatisticsAsSamplesArrive)
     EXPECT_TRUE(connection.AutoRefresh);
 }
 
+TEST_F(RecorderScreens, ShowOnlyTheRecorderOfTheirOwnLink)
+{
+    // The node of "Inner" lies below that of "Oven", so that the screens see the recorder of "Oven" too.
+    IRegistry& node = plc.node("Inner");
+    node.getParent()->removeChild(&node);
+    plc.node("Oven").add(Pelon::Pointer<IRegistry>(&node), nullptr);
+    plc.config("Inner", "DataRecorder").set("FileNamePattern", "inner.csv").set("TimeStampPattern", "T");
+    auto& inner = block(KrDataRecorder);
+    inner.KrLink = tableBlock.KrLink = statisticsBlock.KrLink = plc.link("Inner");
+    inner.DeviceName = text("Records");
+    inner.SamplingTime = 10;
+    variable<float>("gHeat") = 4;
+    variable<float>("gLevel") = 7;
+    showScreens();
+    enable();
+    registerPv("gHeat");
+    start();
+    plc.runFor(20ms);
+    EXPECT_STREQ(table.PV[0].Name, "");
+    EXPECT_STREQ(statistics().Data[0].Name, "");
+
+    plc.betweenCycles([&] { inner.Enable = true; });
+    plc.runUntil([&] { return inner.Active; });
+    activate(block(KrDataRegPar), "gLevel", inner.KrLink);
+    plc.runFor(20ms);
+    plc.betweenCycles([&] { inner.Record = true; });
+    plc.runFor(50ms);
+    EXPECT_STREQ(table.PV[0].Name, "gLevel");
+    EXPECT_EQ(value(0, 0), 7);
+    EXPECT_STREQ(statistics().Data[0].Name, "gLevel");
+}
+
 TEST_F(RecorderScreens, ScrollThroughThePvsAndFollowTheirRemoval)
 {
     variable<float[12]>("gFirst");
