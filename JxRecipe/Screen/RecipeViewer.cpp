@@ -136,10 +136,17 @@ void RecipeViewer::onUnregistration(IRegistry* node)
     ServiceBase::onUnregistration(node);
 }
 
+/// The node, a child of the link's, also tells of the services of the link's ancestors and of the root;
+/// of the recipe cores among them, only the one in the link's node is the viewer's.
 void RecipeViewer::onService(VN::IAbstractService* service)
 {
-    if (!core_.offer(service))
+    if (!service || !service->hasInterface(IRecipeCore::id_)) {
         fileCore_.offer(service);
+        return;
+    }
+    Pelon::Pointer<IRegistry> const link = registry()->getParent();
+    if (link && link->findService(IRecipeCore::NAME, IRegistry::Search::ThisNode).get() == service)
+        core_.assign(service);
 }
 
 void RecipeViewer::loadedFileChanged()

@@ -88,6 +88,27 @@ TEST_F(RecipeScreen, OperatorCreatesLoadsRenamesAndDeletesASignedRecipe)
     EXPECT_EQ(ui.StatusID, 0);
 }
 
+TEST_F(RecipeScreen, ServesOnlyTheRecipeBlockOfItsOwnLink)
+{
+    // The node of "Inner" lies below that of "Oven", so that the screen sees the recipe core of "Oven" too.
+    IRegistry& node = plc.node("Inner");
+    node.getParent()->removeChild(&node);
+    plc.node("Oven").add(Pelon::Pointer<IRegistry>(&node), nullptr);
+    writeFile(file("bread.csv"), "");
+    ui.KrLink = plc.link("Inner");
+    ui.Enable = true;
+    settle();
+    EXPECT_FALSE(ui.Active);
+    EXPECT_EQ(ui.StatusID, krRECIPE_INF_WAIT_RECIPE_FB);
+
+    writeFile(plc.device("Stick").directory() / "rye.csv", "");
+    auto& inner = fileBlock(KrRecipeCsv, "Inner");
+    inner.DeviceName = text("Stick");
+    open();
+    EXPECT_TRUE(ui.Active);
+    EXPECT_THAT(shown(), ElementsAre("rye.csv"));
+}
+
 TEST_F(RecipeScreen, RenameMovesBothFilesOrNeither)
 {
     for (char const* name : {"a.csv", "a.csv.krrecipesgn"})
