@@ -48,7 +48,7 @@ Status FileCreator::checkPattern() const
 {
     if (Filesystem::Path::staysOnDevice(series_.pattern))
         return {};
-    Log::event(FILE_NAME_NOT_GENERATED, series_.info.node()).addText(series_.pattern).send();
+    Log::bareEvent(FILE_NAME_NOT_GENERATED, series_.info.node()).addText(series_.pattern).send();
     return FILE_NAME_NOT_GENERATED;
 }
 

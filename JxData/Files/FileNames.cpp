@@ -54,7 +54,7 @@ std::string generateName(std::string const& pattern, InfoProvider const& info)
     Runtime::DTStructure now{};
     Runtime::DTStructureGetTimeBlock clock{.destination = &now};
     if (pattern.size() > NAME_SIZE || callOnce(Runtime::DTStructureGetTime, clock).isNegative()) {
-        Log::event(FILE_NAME_NOT_GENERATED, info.node()).addText(pattern).send();
+        Log::bareEvent(FILE_NAME_NOT_GENERATED, info.node()).addText(pattern).send();
         return "temporaryFileName.txt";
     }
     char name[NAME_SIZE];

@@ -5,7 +5,7 @@
 namespace kora::KrData {
 namespace {
 
-double numberOf(ProcessVariable const& column, Row row)
+double numericToDouble(ProcessVariable const& column, Row row)
 {
     return column.numeric().toDouble(row[column.firstEntry()]);
 }
@@ -27,7 +27,7 @@ Status DataViewer::value(std::string_view name, double& value) const
     ProcessVariable const* column = collection_.find(name);
     if (!column || buffer_.rowCount() == 0)
         return INVALID_ARGUMENT;
-    value = numberOf(*column, buffer_.row(buffer_.rowCount() - 1));
+    value = numericToDouble(*column, buffer_.row(buffer_.rowCount() - 1));
     return {};
 }
 
@@ -64,7 +64,7 @@ Status DataViewer::forRows_(std::uint32_t pv, std::uint32_t firstRow, std::uint3
 Status DataViewer::column(std::uint32_t pv, std::uint32_t firstRow, double* values, std::uint32_t rows) const
 {
     return forRows_(pv, firstRow, rows, [&](std::uint32_t k, ProcessVariable const& column, Row row) {
-        values[k] = numberOf(column, row);
+        values[k] = numericToDouble(column, row);
     });
 }
 

@@ -65,14 +65,14 @@ RecordSaver::RecordSaver(RecorderState& state, InfoProvider const& info)
 Status RecordSaver::run(bool exportData)
 {
     try {
-        return exportData ? exportRows_() : save_();
+        return exportData ? exportIdle_() : saveIdle_();
     } catch (std::bad_alloc const&) {
         Log::event(OUT_OF_MEMORY, FILE_SYSTEM_FAILED, info_.node()).send();
         return FILE_SYSTEM_FAILED;
     }
 }
 
-Status RecordSaver::save_()
+Status RecordSaver::saveIdle_()
 {
     Job const job(*this);
     IStorageWriter& writer = files_.recordWriter();
@@ -107,7 +107,7 @@ Status RecordSaver::save_()
     return status;
 }
 
-Status RecordSaver::exportRows_()
+Status RecordSaver::exportIdle_()
 {
     Job const job(*this);
     formatBatch_(job.begin, job.end);

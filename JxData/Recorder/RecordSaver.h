@@ -24,8 +24,8 @@ private:
     class Job;
     using Sequence = Fifo::Sequence;
 
-    Status save_();
-    Status exportRows_();
+    Status saveIdle_();
+    Status exportIdle_();
     void takeSettings_();
     Sequence formatBatch_(Sequence begin, Sequence end);
     Row copyRows_(Sequence& next, Sequence end);

@@ -49,7 +49,7 @@ TEST_F(Rotation, NamesComeFromThePatternAndAvoidWhatExists)
             std::filesystem::remove(path(file));
         }
     }
-    EXPECT_THAT(plc.log(), Contains(Logged(FILE_NAME_NOT_GENERATED, Contains(std::string(101, 'x')))));
+    EXPECT_THAT(plc.log(), Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre(std::string(101, 'x')))));
 }
 
 TEST_F(Rotation, PatternThatCouldLeaveTheDeviceFailsTheSaveBeforeAnyFileIsMade)
@@ -66,7 +66,7 @@ TEST_F(Rotation, PatternThatCouldLeaveTheDeviceFailsTheSaveBeforeAnyFileIsMade)
             EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
             std::vector const log = plc.log();
             EXPECT_THAT(std::vector(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end()),
-                        Contains(Logged(FILE_NAME_NOT_GENERATED, Contains(pattern))));
+                        Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre(pattern))));
             disable(recorder); // Without the rows that wait.
             restart();
         }
