@@ -174,10 +174,7 @@ TEST_F(Registration, BlockFollowsEachNewRecorderAndRemovesOnlyItsOwn)
 
 TEST_F(Registration, BlockKeepsToTheRecorderOfItsOwnLink)
 {
-    // The node of "Inner" lies below that of "Oven", so that it sees the recorder of "Oven" as well.
-    IRegistry& node = plc.node("Inner");
-    node.getParent()->removeChild(&node);
-    plc.node("Oven").add(Pelon::Pointer<IRegistry>(&node), nullptr);
+    nestLink("Inner", "Oven");
     plc.config("Inner", "DataRecorder").set("FileNamePattern", "inner.csv").set("TimeStampPattern", "T");
     auto& inner = block(KrDataRecorder);
     inner.KrLink = plc.link("Inner");

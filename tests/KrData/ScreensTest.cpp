@@ -81,10 +81,7 @@ TEST_F(RecorderScreens, ShowValuesLimitsAndStatisticsAsSamplesArrive)
 
 TEST_F(RecorderScreens, ShowOnlyTheRecorderOfTheirOwnLink)
 {
-    // The node of "Inner" lies below that of "Oven", so that the screens see the recorder of "Oven" too.
-    IRegistry& node = plc.node("Inner");
-    node.getParent()->removeChild(&node);
-    plc.node("Oven").add(Pelon::Pointer<IRegistry>(&node), nullptr);
+    nestLink("Inner", "Oven");
     plc.config("Inner", "DataRecorder").set("FileNamePattern", "inner.csv").set("TimeStampPattern", "T");
     auto& inner = block(KrDataRecorder);
     inner.KrLink = tableBlock.KrLink = statisticsBlock.KrLink = plc.link("Inner");

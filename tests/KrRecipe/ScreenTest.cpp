@@ -90,10 +90,7 @@ TEST_F(RecipeScreen, OperatorCreatesLoadsRenamesAndDeletesASignedRecipe)
 
 TEST_F(RecipeScreen, ServesOnlyTheRecipeBlockOfItsOwnLink)
 {
-    // The node of "Inner" lies below that of "Oven", so that the screen sees the recipe core of "Oven" too.
-    IRegistry& node = plc.node("Inner");
-    node.getParent()->removeChild(&node);
-    plc.node("Oven").add(Pelon::Pointer<IRegistry>(&node), nullptr);
+    nestLink("Inner", "Oven");
     writeFile(file("bread.csv"), "");
     ui.KrLink = plc.link("Inner");
     ui.Enable = true;

@@ -53,6 +53,13 @@ void PlcTest::TearDown()
             std::cout << "log: " << entry << '\n';
 }
 
+void PlcTest::nestLink(std::string const& inner, std::string const& outer)
+{
+    IRegistry& node = plc.node(inner);
+    node.getParent()->removeChild(&node);
+    plc.node(outer).add(Pelon::Pointer<IRegistry>(&node), nullptr);
+}
+
 char* PlcTest::text(std::string_view content)
 {
     auto& characters = allocate_<std::string>() = content;

@@ -70,6 +70,10 @@ protected:
         return plc.variable(name, allocate_<T>(), type...);
     }
 
+    /// Moves the node of the link `inner` below that of the link `outer`, so that a component on `inner`
+    /// hears of the services of `outer` as well.
+    void nestLink(std::string const& inner, std::string const& outer);
+
     /// Disables every block and runs until all are idle and no job is left. Throws when one sticks.
     void runDownBlocks();
 
