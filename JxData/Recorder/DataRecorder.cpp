@@ -194,7 +194,7 @@ Status DataRecorder::start()
     if (outcome == PvItemManager::Start::RestoredRowsDropped)
         Log::event(POWER_FAIL_BUFFER_UNUSABLE, info_->node()).send();
     if (config->autoSave() && status == SAVE_INTERVAL_ADJUSTED)
-        Log::event(status, info_->node())
+        Log::bareEvent(status, info_->node())
             .addInteger(static_cast<std::int32_t>(timing_->getSaveInterval()))
             .send();
     if (config->saveInitialValues())

@@ -139,7 +139,7 @@ Status KrDataRecorderAdapter::setSamplingTime_()
     Status const status = recorder_->setTimePeriod(mode_, std::max(wanted, 0));
     if (auto const period = static_cast<KrTime>(recorder_->getTimePeriod()); period != wanted) {
         block().SamplingTime = period;
-        Log::event(SAMPLING_TIME_ADJUSTED, &registry()).addInteger(period).send();
+        Log::bareEvent(SAMPLING_TIME_ADJUSTED, &registry()).addInteger(period).send();
     }
     if (status.isNegative())
         setStatus(status);

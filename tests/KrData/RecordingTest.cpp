@@ -116,7 +116,7 @@ TEST_F(Recording, SamplingTimeIsAtLeastOneCycle)
         stop();
         pulse(recorder.ErrorReset);
     }
-    EXPECT_THAT(plc.log(), Contains(AllOf(Logged(krDATA_WRN_SAMPLING_TIME),
+    EXPECT_THAT(plc.log(), Contains(AllOf(Logged(krDATA_WRN_SAMPLING_TIME, IsEmpty()),
                                           Field(&Host::LogEntry::integers, ElementsAre(10)))));
 }
 
@@ -128,7 +128,7 @@ TEST_F(Recording, SaveIntervalIsBoundedByTheRealWidthOfARow)
     registerPv("gText");
     start();
     EXPECT_EQ(recorder.StatusID, krDATA_WRN_SAVE_INTERVAL);
-    EXPECT_THAT(plc.log(), Contains(AllOf(Logged(krDATA_WRN_SAVE_INTERVAL),
+    EXPECT_THAT(plc.log(), Contains(AllOf(Logged(krDATA_WRN_SAVE_INTERVAL, IsEmpty()),
                                           Field(&Host::LogEntry::integers, ElementsAre(7)))));
     plc.runFor(20s);
     stop();
