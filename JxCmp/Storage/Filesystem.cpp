@@ -22,9 +22,9 @@ bool Path::staysOnDevice(llvm::StringRef name)
     constexpr llvm::StringRef SEPARATORS = "/\\";
     if (!name.empty() && SEPARATORS.contains(name.front()))
         return false;
-    // A drive or device: letters and digits, then a colon.
+    // A drive or device: a letter, letters and digits, then a colon. A time such as 07:08 is a name.
     llvm::StringRef const prefix = name.take_while([](char c) { return llvm::isAlnum(c); });
-    if (!prefix.empty() && name.drop_front(prefix.size()).startswith(":"))
+    if (!prefix.empty() && llvm::isAlpha(prefix.front()) && name.drop_front(prefix.size()).startswith(":"))
         return false;
     while (!name.empty()) {
         std::size_t const end = std::min(name.find_first_of(SEPARATORS), name.size());

@@ -46,7 +46,12 @@ Status FileCreator::recover()
 
 Status FileCreator::checkPattern() const
 {
-    if (Filesystem::Path::staysOnDevice(series_.pattern))
+    return checkName_(FileNames::generateName(series_.pattern, series_.info));
+}
+
+Status FileCreator::checkName_(std::string const& name) const
+{
+    if (Filesystem::Path::staysOnDevice(name))
         return {};
     Log::bareEvent(FILE_NAME_NOT_GENERATED, series_.info.node()).addText(series_.pattern).send();
     return FILE_NAME_NOT_GENERATED;
@@ -106,7 +111,7 @@ Status FileCreator::findFreeName_(DeviceFile& file, std::uint32_t& nextSuffix) c
     file.name = mayBePlain ? plain : FileNames::withSuffix(plain, nextSuffix++);
 
     Status status;
-    while ((status = file.lookUp()).isZero())
+    while ((status = checkName_(file.name)).isZero() && (status = file.lookUp()).isZero())
         file.name = FileNames::withSuffix(plain, nextSuffix++);
     return status == NO_SUCH_FILE ? Status{} : status;
 }

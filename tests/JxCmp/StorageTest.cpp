@@ -112,7 +112,7 @@ TEST_F(Files, PathsAndDevices)
 TEST_F(Files, NamesThatCouldLeaveTheDeviceAreTold)
 {
     for (auto const* name : {"bread", "bread.csv", "Line 2/bread", "a\\b\\c.csv", "a..b", "..bread", "x/...",
-                             "", "Datalog_%H:%M", "a/C:b"})
+                             "", "Datalog_%H:%M", "a/C:b", "07:08:09.csv"})
         EXPECT_TRUE(Filesystem::Path::staysOnDevice(name)) << name;
     for (auto const* name : {"..", "../bread", "..\\bread", "a/../../b", "a\\..\\b", "a/..", "/etc/passwd",
                              "\\bread", "C:bread", "C:\\bread", "USB1:/bread", "bread:2"})

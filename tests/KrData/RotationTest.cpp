@@ -58,7 +58,7 @@ TEST_F(Rotation, PatternThatCouldLeaveTheDeviceFailsTheSaveBeforeAnyFileIsMade)
     Lines const around = fileNames(outside);
     enableWithCounter();
     for (auto const type : {krDATA_FILE_TYPE_CSV, krDATA_FILE_TYPE_PDF}) {
-        for (std::string const pattern : {"../x", "..\\x", "/x", "\\x", "C:x"}) {
+        for (std::string const pattern : {"../x", "..\\x", "/x", "\\x", "C:x", "%.%./x", "%/x", "C%:x"}) {
             SCOPED_TRACE(pattern);
             config.set("FileNamePattern", pattern).set("Format/FileType", type);
             std::size_t const earlier = plc.log().size();
