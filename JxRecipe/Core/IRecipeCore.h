@@ -39,7 +39,7 @@ public:
     /// Empties and fills `header` in idle time, beside any save or load, and raises its `readCount`.
     /// The caller keeps `header` alive, and leaves it alone, until `result` has ended; the core may go.
     /// Answers 0: `result` is running, or has failed if idle time refused the work. A name that could
-    /// leave the device is refused with `INVALID_FILE_NAME`, and `result` left untouched.
+    /// leave the device empties `header` and fails `result` with `INVALID_FILE_NAME`.
     virtual Status previewAsync(IAsyncResult* result, char const* name, HeaderInfo& header) = 0;
 
     /// Notifies the parameter blocks of the file block's category.

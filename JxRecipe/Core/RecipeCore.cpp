@@ -46,7 +46,7 @@ void RecipeCore::setFileDevice(llvm::StringRef name)
         device_ = Filesystem::Device(name);
     }
     forEachService<IRecipeViewer>(*environment_.node,
-                                  [](IRecipeViewer& viewer) { viewer.fileDeviceChanged(); });
+                                  [this](IRecipeViewer& viewer) { viewer.fileDeviceChanged(*this); });
 }
 
 template <class Process, class... Arguments>
@@ -54,7 +54,9 @@ Status RecipeCore::start_(IAsyncResult* result, char const* name, Arguments... a
 {
     if (!result)
         return ARGUMENT_MISSING;
-    if (llvm::StringRef(name).empty() || !Filesystem::Path::staysOnDevice(name))
+    // The block's name may change at any moment, so what is checked is the copy that the process takes.
+    Filesystem::Path path(name ? name : "");
+    if (path.isEmpty() || !path.staysOnDevice())
         return INVALID_FILE_NAME;
 
     std::lock_guard const lock(mutex_);
@@ -67,8 +69,8 @@ Status RecipeCore::start_(IAsyncResult* result, char const* name, Arguments... a
 
     if (result != &autosaveResult_)
         info_.setFileSize(0);
-    process_ = std::make_unique<Process>(environment_, *result, RecipeFile{device_, Filesystem::Path(name)},
-                                         arguments...);
+    process_ =
+        std::make_unique<Process>(environment_, *result, RecipeFile{device_, std::move(path)}, arguments...);
     return {};
 }
 
@@ -91,8 +93,6 @@ void RecipeCore::detach(IAsyncResult const& result)
 
 Status RecipeCore::previewAsync(IAsyncResult* result, char const* name, HeaderInfo& header)
 {
-    if (!Filesystem::Path::staysOnDevice(name))
-        return INVALID_FILE_NAME;
     auto process = std::make_unique<PreviewProcess>(environment_.format, *environment_.node,
                                                     RecipeFile{fileDevice(), Filesystem::Path(name)}, header);
     if (result)
@@ -146,7 +146,7 @@ bool RecipeCore::stepProcess_()
     }
     if (finished->isLoad())
         forEachService<IRecipeViewer>(*environment_.node,
-                                      [](IRecipeViewer& viewer) { viewer.loadedFileChanged(); });
+                                      [this](IRecipeViewer& viewer) { viewer.loadedFileChanged(*this); });
     return false;
 }
 

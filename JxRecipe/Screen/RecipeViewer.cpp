@@ -149,9 +149,15 @@ void RecipeViewer::onService(VN::IAbstractService* service)
         core_.assign(service);
 }
 
-void RecipeViewer::loadedFileChanged()
+void RecipeViewer::fileDeviceChanged(IRecipeCore const& core)
 {
-    if (auto const core = core_.lock()) {
+    if (core_.lock().get() == &core)
+        listener_.recipesChanged();
+}
+
+void RecipeViewer::loadedFileChanged(IRecipeCore const& from)
+{
+    if (auto const core = core_.lock(); core.get() == &from) {
         char name[LOADED_NAME_SIZE];
         core->info().getLastLoadedRecipe(name, sizeof name);
         listener_.recipeLoaded(name);
@@ -162,9 +168,14 @@ Status RecipeViewer::performExists_(IRecipeCore& core) const
 {
     if (!name_.staysOnDevice())
         return INVALID_FILE_NAME;
+    // A save may take the exact name or add the extension, so either file counts.
     Device const device = core.fileDevice();
-    Path const path = withExtension(name_, core);
-    Status const found = lookUp(device, path);
+    Path path = name_;
+    Status found = lookUp(device, path);
+    if (found == Filesystem::NO_SUCH_FILE && !name_.hasExtension()) {
+        path = withExtension(name_, core);
+        found = lookUp(device, path);
+    }
     if (found.isZero())
         return FILE_EXISTS;
     if (found == Filesystem::NO_SUCH_FILE)

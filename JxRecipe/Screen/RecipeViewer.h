@@ -39,8 +39,8 @@ public:
 
     void onRegistration(IRegistry* node) override;
     void onUnregistration(IRegistry* node) override;
-    void fileDeviceChanged() override { listener_.recipesChanged(); }
-    void loadedFileChanged() override;
+    void fileDeviceChanged(IRecipeCore const& core) override;
+    void loadedFileChanged(IRecipeCore const& core) override;
 
 private:
     void onService(VN::IAbstractService* service) override;

@@ -1,6 +1,7 @@
 #include "JxRecipe/Storage/PreviewProcess.h"
 
 #include "JxCmp/StatusWords.h"
+#include "JxRecipe/StatusWords.h"
 
 #include <new>
 
@@ -12,6 +13,8 @@ Status PreviewProcess::execute()
     configuration_.signaturePassPhrase.reset();
     header_.reset();
     ++header_.readCount;
+    if (!file_.path.staysOnDevice())
+        return INVALID_FILE_NAME;
     try {
         return format_.preview(*this);
     } catch (std::bad_alloc const&) {

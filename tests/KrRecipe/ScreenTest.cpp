@@ -104,6 +104,13 @@ TEST_F(RecipeScreen, ServesOnlyTheRecipeBlockOfItsOwnLink)
     open();
     EXPECT_TRUE(ui.Active);
     EXPECT_THAT(shown(), ElementsAre("rye.csv"));
+
+    inner.Enable = false;
+    settle();
+    recipe.DeviceName = text("Other"); // Heard by the screen, and none of its business.
+    settle();
+    EXPECT_EQ(ui.StatusID, krRECIPE_INF_WAIT_RECIPE_FB);
+    EXPECT_FALSE(ui.Error);
 }
 
 TEST_F(RecipeScreen, RenameMovesBothFilesOrNeither)
@@ -183,6 +190,7 @@ TEST_F(RecipeScreen, ButtonsMoveTheSelectionThenThePage)
 TEST_F(RecipeScreen, EachCommandAsksItsOwnQuestion)
 {
     writeFile(file("old.csv"), "");
+    writeFile(file("plain"), ""); // A save of "plain" would take this file.
     ui.UISetup.Confirmation = {true, true, true, true, true};
     open();
     struct {
@@ -194,6 +202,7 @@ TEST_F(RecipeScreen, EachCommandAsksItsOwnQuestion)
         {screen.Recipe.Save, "", krRECIPE_UI_MSG_CONFIRM_SAVE},
         {screen.New.Create, "new", krRECIPE_UI_MSG_CONFIRM_CREATE},
         {screen.New.Create, "old", krRECIPE_UI_MSG_CONFIRM_SAVE},
+        {screen.New.Create, "plain", krRECIPE_UI_MSG_CONFIRM_SAVE},
         {screen.Recipe.Rename, "", krRECIPE_UI_MSG_CONFIRM_RENAME},
         {screen.Recipe.Delete, "", krRECIPE_UI_MSG_CONFIRM_DELETE},
     };
@@ -211,7 +220,7 @@ TEST_F(RecipeScreen, EachCommandAsksItsOwnQuestion)
     press(screen.Recipe.Delete);
     screen.MessageBox.Type = krRECIPE_UI_MSG_NONE;
     settle();
-    EXPECT_THAT(fileNames(device.directory()), ElementsAre("old.csv"));
+    EXPECT_THAT(fileNames(device.directory()), ElementsAre("old.csv", "plain"));
     EXPECT_EQ(readFile(file("old.csv")), "");
 
     create("old");
@@ -294,7 +303,7 @@ TEST_F(RecipeScreen, CreateThatCannotTellWhetherTheFileIsThereAsksNothingAndWrit
     EXPECT_TRUE(ui.Error);
     EXPECT_EQ(screen.Status, krRECIPE_UI_STATUS_ERROR);
     EXPECT_THAT(plc.log(),
-                Contains(Reported(krRECIPE_ERR_SAVE_DATA, {"old.csv", "Recipes"}, Host::DEVICE_FAILED)));
+                Contains(Reported(krRECIPE_ERR_SAVE_DATA, {"old", "Recipes"}, Host::DEVICE_FAILED)));
 
     screen.MessageBox.Confirm = true;
     settle();
@@ -336,6 +345,10 @@ TEST_F(RecipeScreen, NamesThatCouldLeaveTheDeviceAreRefusedBeforeAnyFileCall)
         expectRefusal(screen.Recipe.Delete, krRECIPE_ERR_INVALID_FILE_NAME);
         expectRefusal(screen.Recipe.Rename, krRECIPE_ERR_RENAMING_FILE);
     }
+    std::strcpy(screen.Recipe.Header.Name, "of another file");
+    list.SelectedIndex = 0;
+    settle();
+    EXPECT_STREQ(screen.Recipe.Header.Name, "") << "a refused preview shows no header";
     EXPECT_EQ(device.calls(), calls);
     EXPECT_EQ(filesBelow(scratch.path()), files);
 }
