@@ -8,12 +8,22 @@
 namespace kora::KrData {
 namespace {
 
-/// Puts the cell that begins at `begin` in quote marks, and doubles its own, when it holds the separator
-/// or a quote mark.
+/// Whether a reader that ends the cell at the first separator after its start would end it elsewhere:
+/// the cell holds the separator or a quote mark, or ends in the beginning of the separator.
+bool needsQuotes(std::string_view cell, std::string_view separator)
+{
+    if (cell.find(separator) != std::string_view::npos || cell.find('"') != std::string_view::npos)
+        return true;
+    for (std::size_t length = 1; length < separator.size(); ++length)
+        if (cell.ends_with(separator.substr(0, length)))
+            return true;
+    return false;
+}
+
+/// Puts the cell that begins at `begin` in quote marks, and doubles its own, when it needs them.
 void quoteIfNeeded(std::string& text, std::size_t begin, std::string_view separator)
 {
-    std::string_view const cell = std::string_view(text).substr(begin);
-    if (cell.find(separator) == std::string_view::npos && cell.find('"') == std::string_view::npos)
+    if (!needsQuotes(std::string_view(text).substr(begin), separator))
         return;
     for (std::size_t quote = text.find('"', begin); quote != std::string::npos;
          quote = text.find('"', quote + 2))
@@ -109,7 +119,10 @@ std::string PvCollection::createDescriptionsHeader(TextFormat const& format) con
 {
     std::string line;
     for (auto const& column : columns_) {
+        std::size_t const cell = line.size();
         column->appendTitle(line);
+        if (format.quotesCells)
+            quoteIfNeeded(line, cell, format.separator);
         line += format.separator;
     }
     line += LINE_END;

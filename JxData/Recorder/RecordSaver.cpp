@@ -131,13 +131,21 @@ void RecordSaver::takeSettings_()
 
     config_ = *config;
     config_.takeRecordFormat(*format);
-    descriptions_ = state_.items.collection().createDescriptionsHeader(TextFormat(config_));
     batch_.text().clear();
-    if (!needsReset)
-        return;
-    files_.reset();
-    if (head.fileNumber != 0 || head.intermediateFileNumber != 0)
-        files_.resume(head.fileNumber, head.intermediateFileNumber);
+    if (needsReset) {
+        files_.reset();
+        if (head.fileNumber != 0 || head.intermediateFileNumber != 0)
+            files_.resume(head.fileNumber, head.intermediateFileNumber);
+    }
+    descriptions_ = state_.items.collection().createDescriptionsHeader(cellFormat_());
+}
+
+/// Cells that go into files that become reports are quoted where they need it.
+TextFormat RecordSaver::cellFormat_() const
+{
+    TextFormat format(config_);
+    format.quotesCells = files_.quotesCells();
+    return format;
 }
 
 /// Answers where the batch ends, which is earlier than asked when memory is short. The buffer then
@@ -154,8 +162,7 @@ Fifo::Sequence RecordSaver::formatBatch_(Sequence begin, Sequence end)
     if (!batch_.reserve(static_cast<std::uint32_t>(end - begin), columns.rowWidth()))
         cutAt(begin + batch_.reservedRows());
 
-    TextFormat format(config_);
-    format.quotesCells = files_.quotesCells();
+    TextFormat const format = cellFormat_();
     std::string& text = batch_.text();
     for (Sequence next = begin; next < end;) {
         Sequence const formatted = next;

@@ -3,6 +3,7 @@
 #include "JxData/Files/FileConcept.h"
 #include "JxData/Recorder/BatchText.h"
 #include "JxData/Recorder/RecorderState.h"
+#include "JxData/Values/TextFormat.h"
 
 namespace kora::KrData {
 
@@ -27,6 +28,7 @@ private:
     Status saveIdle_();
     Status exportIdle_();
     void takeSettings_();
+    TextFormat cellFormat_() const;
     Sequence formatBatch_(Sequence begin, Sequence end);
     Row copyRows_(Sequence& next, Sequence end);
     Status write_(IStorageWriter& writer);

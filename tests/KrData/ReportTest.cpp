@@ -278,11 +278,13 @@ TEST_F(Report, CellThatHoldsTheSeparatorOrAQuoteStandsUnderItsTitle)
 {
     std::strcpy(variable<char[12]>("gNote"), "a;b");
     std::strcpy(variable<char[12]>("gQuote"), "say \"hi\"");
-    std::strcpy(variable<char[12]>("gLast"), "z");
+    char* const last = variable<char[12]>("gLast");
+    std::strcpy(last, "z");
     config.set("AutoSave", false);
     enableWithCounter();
-    for (auto const* name : {"gNote", "gQuote", "gLast"})
-        registerPv(name);
+    registerPv("gNote");
+    registerPv("gQuote", "", "q;r"); // A title that holds the separator too.
+    registerPv("gLast");
     record(1);
     start();
     plc.cycle();
@@ -292,9 +294,9 @@ TEST_F(Report, CellThatHoldsTheSeparatorOrAQuoteStandsUnderItsTitle)
     for (auto const* report : {"data.pdf", "Exporteddata.pdf"}) {
         SCOPED_TRACE(report);
         EXPECT_THAT(pdfPages(path(report)).at(0),
-                    IsSupersetOf({"Timestamp gCount gNote gQuote gLast", "T 1 a;b say \"hi\" z"}));
+                    IsSupersetOf({"Timestamp gCount gNote q;r gLast", "T 1 a;b say \"hi\" z"}));
         EXPECT_EQ(leftEdge(path(report), "a;b"), leftEdge(path(report), "gNote"));
-        EXPECT_EQ(leftEdge(path(report), "say"), leftEdge(path(report), "gQuote"));
+        EXPECT_EQ(leftEdge(path(report), "say"), leftEdge(path(report), "q;r"));
         EXPECT_EQ(leftEdge(path(report), "z"), leftEdge(path(report), "gLast"));
     }
 
@@ -303,9 +305,16 @@ TEST_F(Report, CellThatHoldsTheSeparatorOrAQuoteStandsUnderItsTitle)
     record(1);
     EXPECT_THAT(rows(), ElementsAre("T;1;a;b;say \"hi\";z;"));
 
-    config.set("Format/FileType", krDATA_FILE_TYPE_PDF).set("ColumnSeparator", "");
+    // A cell that ends in the beginning of a longer separator.
+    std::strcpy(last, "y;");
+    config.set("Format/FileType", krDATA_FILE_TYPE_PDF).set("ColumnSeparator", ";;");
     record(1);
-    EXPECT_THAT(pdfPages(path("data_2.pdf")).at(0), Contains("T1a;bsay \"hi\"z"));
+    EXPECT_THAT(pdfPages(path("data_2.pdf")).at(0), Contains("T 1 a;b say \"hi\" y;"));
+    EXPECT_EQ(leftEdge(path("data_2.pdf"), "y;"), leftEdge(path("data_2.pdf"), "gLast"));
+
+    config.set("ColumnSeparator", "");
+    record(1);
+    EXPECT_THAT(pdfPages(path("data_3.pdf")).at(0), Contains("T1a;bsay \"hi\"y;"));
 }
 
 } // namespace

@@ -68,9 +68,11 @@ void defineHeader(Pdf::DocStream& document, llvm::StringRef header, RecorderConf
     document.endHeader();
 }
 
-std::size_t cellCount(llvm::StringRef line, llvm::StringRef separator, CsvParser::Quotes quotes)
+// Titles and rows may hold quoted cells.
+
+std::size_t cellCount(llvm::StringRef line, llvm::StringRef separator)
 {
-    CsvParser cells(line, separator, quotes);
+    CsvParser cells(line, separator, CsvParser::Quotes::Read);
     std::size_t count = 0;
     while (cells.next())
         ++count;
@@ -78,10 +80,9 @@ std::size_t cellCount(llvm::StringRef line, llvm::StringRef separator, CsvParser
 }
 
 /// The last cell holds what follows the last separator: nothing, unless the line was written with another.
-void addRow(Pdf::DocStream& document, llvm::StringRef line, llvm::StringRef separator,
-            CsvParser::Quotes quotes)
+void addRow(Pdf::DocStream& document, llvm::StringRef line, llvm::StringRef separator)
 {
-    CsvParser cells(line, separator, quotes);
+    CsvParser cells(line, separator, CsvParser::Quotes::Read);
     while (auto const cell = cells.next()) {
         addText(document, *cell);
         document.nextCell();
@@ -91,14 +92,11 @@ void addRow(Pdf::DocStream& document, llvm::StringRef line, llvm::StringRef sepa
     document.endRow();
 }
 
-/// The titles are as the record file has them; the rows may hold quoted cells.
 void addDataTable(Pdf::DocStream& document, RecordText const& text, llvm::StringRef separator)
 {
-    using Quotes = CsvParser::Quotes;
     llvm::StringRef const titles = text.descriptions.rsplit(LINE_END).first;
-    std::size_t const columns = text.rows.empty()
-                                    ? cellCount(titles, separator, Quotes::Plain)
-                                    : cellCount(text.rows.split(LINE_END).first, separator, Quotes::Read);
+    std::size_t const columns =
+        cellCount(text.rows.empty() ? titles : text.rows.split(LINE_END).first, separator);
     std::vector const widths(std::max<std::size_t>(columns, 1), DATA_COLUMN_WIDTH);
     document.beginTable({.columnWidths = widths.data(),
                          .columnCount = static_cast<std::uint32_t>(widths.size()),
@@ -107,10 +105,10 @@ void addDataTable(Pdf::DocStream& document, RecordText const& text, llvm::String
                          .titleRows = 1,
                          .padding = 2});
 
-    addRow(document, titles, separator, Quotes::Plain);
+    addRow(document, titles, separator);
     CsvParser lines(text.rows, LINE_END);
     while (auto const line = lines.next())
-        addRow(document, *line, separator, Quotes::Read);
+        addRow(document, *line, separator);
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace kora::KrData {
 /// The three sections of a CSV record file.
 struct RecordText {
     llvm::StringRef header;
+    /// The cells of these two may stand in quote marks, as `CsvParser::Quotes::Read` takes them.
     llvm::StringRef descriptions;
-    /// Their cells may stand in quote marks, as `CsvParser::Quotes::Read` takes them.
     llvm::StringRef rows;
 };
 
