@@ -107,6 +107,8 @@ bool Fifo::push(Row row)
 /// Lowering the end is one store, and leaves every stored row where it is.
 void Fifo::comeDownToCapacity_()
 {
+    if (width_ == 0)
+        return;
     std::uint32_t const end = endFor_(width_);
     if (head_.endOffset <= end)
         return;

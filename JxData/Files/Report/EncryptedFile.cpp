@@ -1,6 +1,7 @@
 #include "JxData/Files/Report/EncryptedFile.h"
 
 #include "JxCmp/Log/Log.h"
+#include "JxCmp/Storage/Filesystem.h"
 #include "JxData/Files/FileNames.h"
 #include "JxData/Files/ListFiles.h"
 #include "JxData/Files/Report/CsvParser.h"
@@ -143,13 +144,15 @@ Status EncryptedFile::readReceipt_()
 
     CsvParser names(content, LINE_END);
     auto const draft = names.next();
-    if (!draft)
+    if (!draft || !Filesystem::Path::staysOnDevice(*draft))
         return {};
     if (Status const status = DeviceFile{series().device, draft->str()}.lookUp(); status != NO_SUCH_FILE)
         return status;
 
-    // Anyone may have written the receipt, so it decides only about intermediate files.
+    // Anyone may have written the receipt, so it decides only about intermediate files on the device.
     while (auto const name = names.next()) {
+        if (!Filesystem::Path::staysOnDevice(*name))
+            continue;
         DeviceFile const file{series().device, name->str()};
         Kind kind{};
         if (Status const status = IntermediateFormat::identify(file, kind); status.isNegative())
