@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kora::Host {
@@ -42,6 +43,12 @@ bool Descriptor::read(std::uint64_t offset, void* destination, std::size_t lengt
 bool Descriptor::write(std::uint64_t offset, void const* source, std::size_t length) const
 {
     return transferAll(pwrite, number_, offset, static_cast<std::byte const*>(source), length);
+}
+
+void Descriptor::setDate(timespec const& date) const
+{
+    timespec const times[] = {date, date};
+    futimens(number_, times);
 }
 
 std::shared_ptr<std::byte> Descriptor::map(std::size_t size) const

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -22,6 +23,8 @@ public:
     // Each answers whether it moved all `length` bytes.
     bool read(std::uint64_t offset, void* destination, std::size_t length) const;
     bool write(std::uint64_t offset, void const* source, std::size_t length) const;
+    /// Gives the file this date of its last access and change.
+    void setDate(timespec const& date) const;
 
     /// The file's first bytes as memory whose changes outlive the process; null on failure. The
     /// file grows to that size if need be.

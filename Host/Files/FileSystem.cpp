@@ -147,7 +147,7 @@ Answer FileSystem::execute_(FileCreateBlock& block)
     Descriptor file(path, O_CREAT | O_EXCL);
     if (!file)
         return answerForErrno();
-    stamp_(file);
+    file.setDate(fileDate_());
     block.handle = keep_(files_, {device, path, std::move(file)});
     return DONE;
 }
@@ -167,10 +167,9 @@ Answer FileSystem::execute_(FileWriteBlock& block)
         return answer;
     if (block.length > MAX_FILE_SIZE - block.offset)
         return DEVICE_FULL;
-    if (!writer_.write(file->descriptor, file->path, block.offset, block.source, block.length))
-        return DEVICE_FAILED;
-    stamp_(file->descriptor);
-    return DONE;
+    bool const written =
+        writer_.write(file->descriptor, file->path, block.offset, block.source, block.length, fileDate_());
+    return written ? DONE : DEVICE_FAILED;
 }
 
 Answer FileSystem::execute_(FileCloseBlock& block)
@@ -322,15 +321,14 @@ Device& FileSystem::addDevice_(std::string_view name, fs::path const& directory)
     return device;
 }
 
-void FileSystem::stamp_(Descriptor const& file) const
+timespec FileSystem::fileDate_() const
 {
     Duration const date = clock_.date().time_since_epoch();
     auto const seconds = std::chrono::floor<std::chrono::seconds>(date);
     timespec now{};
     now.tv_sec = static_cast<time_t>(seconds.count());
     now.tv_nsec = static_cast<long>(std::chrono::nanoseconds{date - seconds}.count());
-    timespec const times[] = {now, now};
-    futimens(file.number(), times);
+    return now;
 }
 
 } // namespace kora::Host

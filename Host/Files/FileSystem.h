@@ -76,7 +76,8 @@ private:
 
     Location locate_(FileCall kind, char const* device, char const* name);
     Device& addDevice_(std::string_view name, std::filesystem::path const& directory);
-    void stamp_(Descriptor const& file) const;
+    /// The controller's date, as the operating system keeps a file's.
+    timespec fileDate_() const;
 
     template <class Open>
     Runtime::Handle keep_(std::map<Runtime::Handle, Open>& table, Open open);

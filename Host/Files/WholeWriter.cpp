@@ -41,7 +41,7 @@ WholeWriter::WholeWriter(std::filesystem::path const& recordFile)
 }
 
 bool WholeWriter::write(Descriptor const& file, std::filesystem::path const& path, std::uint32_t offset,
-                        void const* source, std::uint32_t length)
+                        void const* source, std::uint32_t length, timespec const& date)
 {
     Intent& intent = intent_();
     struct stat before {};
@@ -62,7 +62,9 @@ bool WholeWriter::write(Descriptor const& file, std::filesystem::path const& pat
 
     intent.underWay = true;
     bool const written = file.write(offset, source, length);
-    if (!written)
+    if (written)
+        file.setDate(date);
+    else
         undo_(file);
     intent.underWay = false;
     return written;
@@ -80,11 +82,10 @@ void WholeWriter::undo_(Descriptor const& file) const
     timespec modified{};
     modified.tv_sec = static_cast<time_t>(intent.modifiedSeconds);
     modified.tv_nsec = static_cast<long>(intent.modifiedNanoseconds);
-    timespec const times[] = {modified, modified};
     if (ftruncate(file.number(), intent.fileLength) == 0 &&
         record_.read(sizeof intent, covered.data(), covered.size()) &&
         file.write(intent.offset, covered.data(), covered.size()))
-        futimens(file.number(), times);
+        file.setDate(modified);
 }
 
 } // namespace kora::Host

@@ -18,9 +18,10 @@ public:
     /// cannot be kept.
     explicit WholeWriter(std::filesystem::path const& recordFile);
 
-    /// `path` is where `file` lies. Answers false when the file is as it was before.
+    /// `path` is where `file` lies. The bytes and `date`, the file's new date, land together or not at
+    /// all. Answers false when the file is as it was before.
     bool write(Descriptor const& file, std::filesystem::path const& path, std::uint32_t offset,
-               void const* source, std::uint32_t length);
+               void const* source, std::uint32_t length, timespec const& date);
 
 private:
     struct Intent;

@@ -1,7 +1,14 @@
 #include "tests/Support/PlcTest.h"
 
 #include <csignal>
+#include <cstddef>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 
 namespace kora::Test {
 namespace {
@@ -172,6 +179,51 @@ TEST_F(CutWrite, IsUndoneAtTheNextStartAfterAKill)
     ASSERT_EQ(std::filesystem::file_size(path), SIZE_LIMIT);
     Plc const restarted(directory.path());
     EXPECT_EQ(readFile(path), "whole rows");
+}
+
+/// Ends the process with SIGSYS where it next sets a file's date. False where the system has no filter.
+bool dieAtTheNextDate()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_utimensat, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog const program{.len = std::size(filter), .filter = filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+/// A recorder finds its newest file by the dates, so a file never keeps the date of the operating system.
+TEST(KilledWrite, IsUndoneWhenItsDateIsMissing)
+{
+    constexpr int NO_FILTER = 2;
+    TemporaryDirectory const directory;
+    pid_t const child = fork();
+    if (child == 0) {
+        Plc plc(directory.path());
+        plc.device(DISK);
+        plc.clock().setDate(Date{1'000'000s});
+        Handle const file = create("file");
+        write(file, 0, "whole rows");
+        plc.clock().setDate(Date{1'000'005s});
+        if (dieAtTheNextDate())
+            write(file, 10, ", and more");
+        std::_Exit(NO_FILTER);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == NO_FILTER)
+        GTEST_SKIP() << "This system cannot stop a process at a system call";
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << status;
+
+    Plc const restarted(directory.path());
+    std::filesystem::path const path = directory.path() / "devices" / DISK / "file";
+    struct stat facts {};
+    ASSERT_EQ(stat(path.c_str(), &facts), 0);
+    EXPECT_EQ(readFile(path), "whole rows");
+    EXPECT_EQ(facts.st_mtime, 1'000'000);
 }
 
 TEST(DataObject, OutlivesAKillUnlessDeleted)
