@@ -44,9 +44,11 @@ Status FileCreator::recover()
     return {};
 }
 
+/// The stand-in for a pattern that gives no name stays on the device, and is logged where it is used.
 Status FileCreator::checkPattern() const
 {
-    return checkName_(FileNames::generateName(series_.pattern, series_.info));
+    std::optional<std::string> const name = FileNames::printName(series_.pattern);
+    return name ? checkName_(*name) : Status{};
 }
 
 Status FileCreator::checkName_(std::string const& name) const

@@ -49,17 +49,23 @@ bool fitsWithAnySuffix(llvm::StringRef name, llvm::StringRef wildcards)
 
 } // namespace
 
-std::string generateName(std::string const& pattern, InfoProvider const& info)
+std::optional<std::string> printName(std::string const& pattern)
 {
     Runtime::DTStructure now{};
     Runtime::DTStructureGetTimeBlock clock{.destination = &now};
-    if (pattern.size() > NAME_SIZE || callOnce(Runtime::DTStructureGetTime, clock).isNegative()) {
-        Log::bareEvent(FILE_NAME_NOT_GENERATED, info.node()).addText(pattern).send();
-        return "temporaryFileName.txt";
-    }
+    if (pattern.size() > NAME_SIZE || callOnce(Runtime::DTStructureGetTime, clock).isNegative())
+        return std::nullopt;
     char name[NAME_SIZE];
     TimePrinter(now).print(pattern.c_str(), name, sizeof name);
     return name;
+}
+
+std::string generateName(std::string const& pattern, InfoProvider const& info)
+{
+    if (std::optional<std::string> name = printName(pattern))
+        return std::move(*name);
+    Log::bareEvent(FILE_NAME_NOT_GENERATED, info.node()).addText(pattern).send();
+    return "temporaryFileName.txt";
 }
 
 std::string withSuffix(llvm::StringRef name, std::uint32_t number)

@@ -6,10 +6,13 @@
 #include <llvm/ADT/StringRef.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kora::KrData::FileNames {
 
+/// The name for this moment; none for a pattern that is too long, or without a clock.
+std::optional<std::string> printName(std::string const& pattern);
 /// The name for this moment. Where there is none, it logs that and answers a stand-in.
 std::string generateName(std::string const& pattern, InfoProvider const& info);
 

@@ -49,7 +49,9 @@ TEST_F(Rotation, NamesComeFromThePatternAndAvoidWhatExists)
             std::filesystem::remove(path(file));
         }
     }
-    EXPECT_THAT(plc.log(), Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre(std::string(101, 'x')))));
+    // Once for each file that needs a name.
+    EXPECT_THAT(plc.log(),
+                Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre(std::string(101, 'x')))).Times(3));
 }
 
 TEST_F(Rotation, PatternThatCouldLeaveTheDeviceFailsTheSaveBeforeAnyFileIsMade)
