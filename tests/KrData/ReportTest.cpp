@@ -300,21 +300,26 @@ TEST_F(Report, CellThatHoldsTheSeparatorOrAQuoteStandsUnderItsTitle)
         EXPECT_EQ(leftEdge(path(report), "z"), leftEdge(path(report), "gLast"));
     }
 
-    // The record file stays as it always was.
+    // The record file stays as it always was, also after reports.
     config.set("Format/FileType", krDATA_FILE_TYPE_CSV);
     record(1);
-    EXPECT_THAT(rows(), ElementsAre("T;1;a;b;say \"hi\";z;"));
+    EXPECT_THAT(content("data.csv"), HasSubstr("Timestamp;gCount;gNote;q;r;gLast;\r\nT;1;a;b;say \"hi\";z;"));
+
+    // And a report after records.
+    config.set("Format/FileType", krDATA_FILE_TYPE_PDF);
+    record(1);
+    EXPECT_EQ(leftEdge(path("data_2.pdf"), "say"), leftEdge(path("data_2.pdf"), "q;r"));
 
     // A cell that ends in the beginning of a longer separator.
     std::strcpy(last, "y;");
-    config.set("Format/FileType", krDATA_FILE_TYPE_PDF).set("ColumnSeparator", ";;");
+    config.set("ColumnSeparator", ";;");
     record(1);
-    EXPECT_THAT(pdfPages(path("data_2.pdf")).at(0), Contains("T 1 a;b say \"hi\" y;"));
-    EXPECT_EQ(leftEdge(path("data_2.pdf"), "y;"), leftEdge(path("data_2.pdf"), "gLast"));
+    EXPECT_THAT(pdfPages(path("data_3.pdf")).at(0), Contains("T 1 a;b say \"hi\" y;"));
+    EXPECT_EQ(leftEdge(path("data_3.pdf"), "y;"), leftEdge(path("data_3.pdf"), "gLast"));
 
     config.set("ColumnSeparator", "");
     record(1);
-    EXPECT_THAT(pdfPages(path("data_3.pdf")).at(0), Contains("T1a;bsay \"hi\"y;"));
+    EXPECT_THAT(pdfPages(path("data_4.pdf")).at(0), Contains("T1a;bsay \"hi\"y;"));
 }
 
 } // namespace
