@@ -181,12 +181,19 @@ TEST_F(CutWrite, IsUndoneAtTheNextStartAfterAKill)
     EXPECT_EQ(readFile(path), "whole rows");
 }
 
-/// Ends the process with SIGSYS where it next sets a file's date. False where the system has no filter.
+/// Ends the process with SIGSYS where it next sets a file's date. False where the system has no filter,
+/// as under an emulator.
 bool dieAtTheNextDate()
 {
+#ifdef __NR_utimensat_time64
+    constexpr std::uint32_t WITH_64_BIT_TIME = __NR_utimensat_time64;
+#else
+    constexpr std::uint32_t WITH_64_BIT_TIME = __NR_utimensat;
+#endif
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_utimensat, 0, 1),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_utimensat, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, WITH_64_BIT_TIME, 0, 1),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
@@ -215,7 +222,7 @@ TEST(KilledWrite, IsUndoneWhenItsDateIsMissing)
     int status = 0;
     waitpid(child, &status, 0);
     if (WIFEXITED(status) && WEXITSTATUS(status) == NO_FILTER)
-        GTEST_SKIP() << "This system cannot stop a process at a system call";
+        GTEST_SKIP() << "This system filters no system calls";
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << status;
 
     Plc const restarted(directory.path());
