@@ -274,6 +274,21 @@ TEST_F(Report, FailedDeletionIsAnsweredButNoReportIsCalledMissing)
     EXPECT_EQ(leftBehind, 1);
 }
 
+TEST_F(Report, ReceiptNameOffTheDeviceIsPassedOver)
+{
+    enableWithCounter();
+    record(1);
+    std::filesystem::path const outside = device.directory().parent_path() / "outside.csv";
+    writeFile(outside, "kept");
+    writeFile(path("~data_csv.lst"), "~data_csv.tmp\r\n../outside.csv\r\n");
+    disable(recorder);
+    restart();
+    record(1);
+    EXPECT_EQ(recorder.StatusID, 0);
+    EXPECT_THAT(files(), ElementsAre("data.pdf", "data_1.pdf"));
+    EXPECT_EQ(readFile(outside), "kept");
+}
+
 TEST_F(Report, CellThatHoldsTheSeparatorOrAQuoteStandsUnderItsTitle)
 {
     std::strcpy(variable<char[12]>("gNote"), "a;b");
