@@ -33,7 +33,7 @@ public:
     bool isFile() const { return !isEmpty() && !isDirectory(); }
     bool hasExtension() const { return text_.find('.') != std::string::npos; }
     /// False for a name that could reach beyond its device: one that begins with a slash, a backslash
-    /// or a drive or device prefix, letters and digits from a letter on up to a colon, such as "C:", or that
+    /// or a drive or device prefix (a letter, then letters or digits, then a colon, such as "C:"), or that
     /// has a ".." component. Names come from HMIs and PLC variables, so every file call of the modules is
     /// preceded by this test.
     bool staysOnDevice() const { return staysOnDevice(text_); }

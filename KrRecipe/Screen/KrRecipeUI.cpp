@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -21,22 +20,22 @@ namespace {
 /// Shows a missing recipe block as no error: as the wait for one, while the viewer has no recipe core.
 class ErrorFilter final : public IStatusReceiver {
 public:
-    ErrorFilter(IStatusReceiver& receiver, std::function<bool()> hasRecipeCore)
-        : receiver_(receiver), hasRecipeCore_(std::move(hasRecipeCore))
+    /// `viewer` is null until the screen has made its viewer.
+    ErrorFilter(IStatusReceiver& receiver, RecipeViewer* const& viewer) : receiver_(receiver), viewer_(viewer)
     {
     }
 
     void setStatus(Status status) override
     {
         if (status == MISSING_RECIPE)
-            status = hasRecipeCore_() ? Status{} : WAITING_FOR_RECIPE_BLOCK;
+            status = viewer_ && viewer_->isReady() ? Status{} : WAITING_FOR_RECIPE_BLOCK;
         receiver_.setStatus(status);
     }
     void clearStatus() override { receiver_.clearStatus(); }
 
 private:
     IStatusReceiver& receiver_;
-    std::function<bool()> const hasRecipeCore_;
+    RecipeViewer* const& viewer_;
 };
 
 /// Serves a recipe screen through the viewer, which its node owns.
@@ -259,7 +258,7 @@ private:
 
     using Self = KrRecipeUIAdapter;
     AnyGroup group_;
-    ErrorFilter filter_{*this, [this] { return viewer_->isReady(); }};
+    ErrorFilter filter_{*this, viewer_};
     AsyncDelegateUICommand load_{*this, filter_, &Self::startLoad_, krRECIPE_UI_STATUS_LOAD};
     AsyncDelegateUICommand save_{*this, filter_, &Self::startSave_, krRECIPE_UI_STATUS_SAVE};
     AsyncDelegateUICommand create_{*this, filter_, &Self::startCreate_, krRECIPE_UI_STATUS_CREATE};
