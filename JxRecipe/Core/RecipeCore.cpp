@@ -1,5 +1,6 @@
 #include "JxRecipe/Core/RecipeCore.h"
 
+#include "JxCmp/Log/Log.h"
 #include "JxRecipe/Core/IRecipeViewer.h"
 #include "JxRecipe/StatusWords.h"
 #include "JxRecipe/Storage/PreviewProcess.h"
@@ -168,8 +169,17 @@ void RecipeCore::checkAutosave_(char const* fileName)
     AsyncState const state = autosaveResult_.state();
     if (hasEnded(state))
         autosaveResult_.reset();
-    if (state != AsyncState::Failed && autosave_ && autosave_->isDue())
+    if (state == AsyncState::Failed || !autosave_ || !autosave_->isDue())
+        return;
+    if (!fileName || !*fileName)
+        return;
+    Status const status =
         autosaveResult_.launch([&](IAsyncResult& result) { return writeAsync(&result, fileName); });
+    // No process tells of this one, so the core does, as a process tells of a failed save.
+    if (status == INVALID_FILE_NAME) {
+        Log::bareEvent(status, environment_.node).addText(fileName).addText(device_.c_str()).send();
+        alarms_.saveFailed.setDiscrete();
+    }
 }
 
 void RecipeCore::notifyStartLoad(llvm::StringRef file, llvm::StringRef device)

@@ -183,5 +183,28 @@ TEST_F(FileBlocks, AutosaveKeepsItsIntervalAndShowsNothingOnTheBlock)
     EXPECT_EQ(saves(), before + 1);
 }
 
+TEST_F(FileBlocks, AutosaveToANameOffTheDeviceFailsAndAnEmptyNameDoesNothing)
+{
+    plc.config("Oven", Csv::SECTION).set("AutoSave/Type", 1).set("AutoSave/Interval", 1);
+    auto& recipe = fileBlock(KrRecipeCsv);
+    recipe.FileName = text("../outside");
+    auto const calls = device.calls();
+    plc.runFor(5s);
+    EXPECT_EQ(device.calls(), calls);
+    EXPECT_THAT(plc.alarms(), Contains("SaveFailed"));
+    EXPECT_THAT(plc.log(), Contains(Reported(krRECIPE_ERR_INVALID_FILE_NAME, {"../outside", "Recipes"})));
+    EXPECT_EQ(recipe.StatusID, 0);
+
+    for (char const* name : {"", static_cast<char const*>(nullptr)}) {
+        recipe.FileName = name ? text(name) : nullptr;
+        auto const log = plc.log().size();
+        auto const alarms = plc.alarms().size();
+        plc.runFor(3s);
+        EXPECT_EQ(plc.log().size(), log);
+        EXPECT_EQ(plc.alarms().size(), alarms);
+    }
+    EXPECT_EQ(device.calls(), calls);
+}
+
 } // namespace
 } // namespace kora::Test
