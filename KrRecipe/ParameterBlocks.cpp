@@ -4,11 +4,29 @@
 #include "JxRecipe/StatusWords.h"
 #include "KrRecipe/Faceplates.h"
 #include "KrRecipe/KrRecipe.h"
+#include "KrRecipe/RegParName.h"
+
+#include <llvm/ADT/SmallString.h>
 
 #include <algorithm>
 #include <atomic>
 
-namespace kora::KrRecipe {
+namespace kora {
+
+Status createRegParName(IRegistry& linkNode, char const* pvName, std::string& name)
+{
+    if (!pvName)
+        return KrRecipe::PV_NAME_NULL;
+    llvm::SmallString<128> text(linkNode.getInstanceName());
+    text += '.';
+    auto const pvNameStart = static_cast<std::ptrdiff_t>(text.size());
+    text += pvName;
+    std::replace(text.begin() + pvNameStart, text.end(), ':', '_');
+    name.assign(text.data(), text.size());
+    return {};
+}
+
+namespace KrRecipe {
 namespace {
 
 /// A request from another task on its way to an output. Only the block takes it beyond `Requested`.
@@ -44,17 +62,6 @@ public:
 private:
     std::atomic<State> state_ = State::Idle;
 };
-
-/// The name of a parameter block's node: its link node's name, ".", and the PV name with "_" for ":".
-Status createRegParName(IRegistry& linkNode, char const* pvName, std::string& name)
-{
-    if (!pvName)
-        return PV_NAME_NULL;
-    std::string text = pvName;
-    std::replace(text.begin(), text.end(), ':', '_');
-    name = std::string(linkNode.getInstanceName()) + '.' + text;
-    return {};
-}
 
 /// Registers the block's PV, and shows each request for an update for one cycle.
 template <class FB>
@@ -185,7 +192,8 @@ class KrRecipeRegParSyncAdapter final : public ParameterBlockAdapter<KrRecipeReg
 };
 
 } // namespace
-} // namespace kora::KrRecipe
+} // namespace KrRecipe
+} // namespace kora
 
 void KrRecipeRegPar(KrRecipeRegParInstance* instance)
 {
