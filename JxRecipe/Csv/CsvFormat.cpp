@@ -60,8 +60,14 @@ Status previewCsv(PreviewProcess& process)
     return {};
 }
 
+/// The reader takes a line break for the end of a row, and a quote mark for the edge of a quoted cell.
+Status checkSave(RecipeConfiguration const& configuration)
+{
+    return llvm::StringRef("\r\n\"").contains(configuration.columnSeparator) ? CONFIG_INVALID : Status{};
+}
+
 } // namespace
 
-constinit RecipeFormat const CSV_FORMAT{"csv", "kora.Recipe.Csv", writeCsv, readCsv, previewCsv};
+constinit RecipeFormat const CSV_FORMAT{"csv", "kora.Recipe.Csv", writeCsv, readCsv, previewCsv, checkSave};
 
 } // namespace kora::KrRecipe

@@ -116,8 +116,15 @@ Status previewXml(PreviewProcess& process)
     return {};
 }
 
+/// The data service reads back whatever it wrote.
+Status checkSave(RecipeConfiguration const& /*configuration*/)
+{
+    return {};
+}
+
 } // namespace
 
-constinit RecipeFormat const DATA_MODEL_FORMAT{"xml", "kora.Recipe.Xml", writeXml, readXml, previewXml};
+constinit RecipeFormat const DATA_MODEL_FORMAT{"xml",   "kora.Recipe.Xml", writeXml,
+                                               readXml, previewXml,        checkSave};
 
 } // namespace kora::KrRecipe

@@ -4,6 +4,7 @@
 
 namespace kora::KrRecipe {
 
+struct RecipeConfiguration;
 class PreviewProcess;
 class ReadProcess;
 class WriteProcess;
@@ -16,6 +17,8 @@ struct RecipeFormat {
     Status (*write)(WriteProcess& process);
     Status (*read)(ReadProcess& process);
     Status (*preview)(PreviewProcess& process);
+    /// Refuses settings under which a saved file could not be read back.
+    Status (*checkSave)(RecipeConfiguration const& configuration);
 };
 
 } // namespace kora::KrRecipe

@@ -69,6 +69,8 @@ bool StorageProcess::handOver_()
 Status StorageProcess::execute()
 {
     configuration_ = RecipeConfiguration::read(*environment_.node, environment_.format.section);
+    if (Status const status = checkConfiguration_(); status.isNegative())
+        return fail(status);
     if (Status const status = normalizeFilename_(); status.isNegative())
         return fail(status);
     try {

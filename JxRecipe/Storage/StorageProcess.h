@@ -75,6 +75,8 @@ protected:
 
     /// In each cycle before the hand-over. `BUSY` waits, and a negative status fails the process.
     virtual Status prepare_() { return {}; }
+    /// Once the configuration is read, before any file call. A negative status fails the process.
+    virtual Status checkConfiguration_() { return {}; }
     virtual Status executeAsync_() = 0;
 
     /// Offers the header and, with `ReadScope::All`, each registered PV. Answers whether there was one.

@@ -26,6 +26,7 @@ public:
 
 private:
     Status prepare_() override;
+    Status checkConfiguration_() override { return environment_.format.checkSave(configuration()); }
     Status notifyProviders_();
     Status executeAsync_() override { return environment_.format.write(*this); }
     void showHolders_();

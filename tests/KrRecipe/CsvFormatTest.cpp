@@ -68,6 +68,31 @@ TEST_P(RecipeCsv, QuotesEveryCellThatNeedsIt)
     EXPECT_THAT(dough, FieldsAre(-5, ElementsAre(0.1F, 2.0F), StrEq("a\"\r\n b")));
 }
 
+TEST_P(RecipeCsv, SeparatorThatCannotBeReadBackFailsTheSaveBeforeAnyFileCall)
+{
+    dough = {5, {1.5F, 2.0F}, "a\"b"};
+    ASSERT_EQ(save(), Status{});
+    std::string const old = stored();
+    for (char const* separator : {"\n", "\r", "\""}) {
+        SCOPED_TRACE(testing::PrintToString(separator));
+        settings.set("Format/ColumnSeparator", separator);
+        dough = {6, {0.5F, 1.0F}, "c"};
+        auto const calls = device.calls();
+        EXPECT_EQ(save(), krRECIPE_ERR_SAVE_DATA);
+        EXPECT_EQ(device.calls(), calls);
+        EXPECT_THAT(plc.log(), Contains(Reported(krRECIPE_ERR_SAVE_DATA, {"bread", "Recipes"}, 0xC091000D)));
+        EXPECT_THAT(plc.alarms(), Contains("SaveFailed"));
+        EXPECT_EQ(stored(), old);
+    }
+
+    // One that equals the decimal mark still reads back, since numbers are then quoted.
+    settings.set("Format/ColumnSeparator", ",");
+    ASSERT_EQ(save(), Status{});
+    dough = {};
+    ASSERT_EQ(load(), Status{});
+    EXPECT_THAT(dough, FieldsAre(6, ElementsAre(0.5F, 1.0F), StrEq("c")));
+}
+
 TEST_P(RecipeCsv, SkipsAndReportsABadRowAndGoesOn)
 {
     struct Case {
