@@ -144,14 +144,14 @@ Status EncryptedFile::readReceipt_()
 
     CsvParser names(content, LINE_END);
     auto const draft = names.next();
-    if (!draft || !Filesystem::Path::staysOnDevice(*draft))
+    if (!draft || !Filesystem::Path::staysOnDevice(*draft, Filesystem::DevicePrefix::Drive))
         return {};
     if (Status const status = DeviceFile{series().device, draft->str()}.lookUp(); status != NO_SUCH_FILE)
         return status;
 
     // Anyone may have written the receipt, so it decides only about intermediate files on the device.
     while (auto const name = names.next()) {
-        if (!Filesystem::Path::staysOnDevice(*name))
+        if (!Filesystem::Path::staysOnDevice(*name, Filesystem::DevicePrefix::Drive))
             continue;
         DeviceFile const file{series().device, name->str()};
         Kind kind{};
