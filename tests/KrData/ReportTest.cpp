@@ -289,6 +289,26 @@ TEST_F(Report, ReceiptNameOffTheDeviceIsPassedOver)
     EXPECT_EQ(readFile(outside), "kept");
 }
 
+TEST_F(Report, ReceiptTakesUpNamesWithTheColonsOfTimes)
+{
+    config.set("FileNamePattern", "Log%T.csv");
+    plc.clock().setDate(Host::Clock::FIRST_DATE + 8h);
+    enableWithCounter();
+    start();
+    runSaves();
+    failPower();
+    Lines const reported = files();
+    ASSERT_THAT(reported, ElementsAre(MatchesRegex("Log08:00:0[0-9]\\.csv")));
+    writeFile(path("~Log_T_csv.lst"), "~Log_T_pdf.tmp\r\n" + reported[0] + "\r\n");
+    restart();
+    record(1);
+
+    EXPECT_EQ(recorder.StatusID, 0);
+    Lines const reports = files();
+    ASSERT_THAT(reports, ElementsAre(MatchesRegex("Log08:00:0[0-9]\\.pdf")));
+    EXPECT_THAT(pdfPages(path(reports[0])).at(0), AllOf(Not(Contains("T 1")), Contains(StartsWith("T "))));
+}
+
 TEST_F(Report, CellThatHoldsTheSeparatorOrAQuoteStandsUnderItsTitle)
 {
     std::strcpy(variable<char[12]>("gNote"), "a;b");
