@@ -17,14 +17,21 @@ Status describe(Device const& device, Path const& path, Runtime::FileRecord& rec
 
 } // namespace
 
-bool Path::staysOnDevice(llvm::StringRef name)
+bool Path::beginsWithPrefix(llvm::StringRef name, DevicePrefix prefix)
+{
+    // A time such as 07:08 begins no prefix.
+    std::size_t const length = prefix == DevicePrefix::Drive
+                                   ? std::min<std::size_t>(name.size(), 1)
+                                   : name.take_while([](char c) { return llvm::isAlnum(c); }).size();
+    return length > 0 && llvm::isAlpha(name.front()) && name.drop_front(length).startswith(":");
+}
+
+bool Path::staysOnDevice(llvm::StringRef name, DevicePrefix refused)
 {
     constexpr llvm::StringRef SEPARATORS = "/\\";
     if (!name.empty() && SEPARATORS.contains(name.front()))
         return false;
-    // A drive or device: a letter, letters and digits, then a colon. A time such as 07:08 is a name.
-    llvm::StringRef const prefix = name.take_while([](char c) { return llvm::isAlnum(c); });
-    if (!prefix.empty() && llvm::isAlpha(prefix.front()) && name.drop_front(prefix.size()).startswith(":"))
+    if (beginsWithPrefix(name, refused))
         return false;
     while (!name.empty()) {
         std::size_t const end = std::min(name.find_first_of(SEPARATORS), name.size());

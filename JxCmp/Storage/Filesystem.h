@@ -22,6 +22,15 @@ private:
     std::string name_;
 };
 
+/// The "<prefix>:" by which a name at its start would reach another device.
+enum class DevicePrefix {
+    /// A letter, then letters or digits, such as "C:" or "USB1:". For names that are given whole.
+    Any,
+    /// One letter, a drive such as "C:". For names printed from a pattern, whose times have colons of
+    /// their own ("Line07:08.csv"); the pattern's own text is then held to `Any`.
+    Drive,
+};
+
 /// A name on a device. One that ends in a backslash names a directory.
 class Path {
 public:
@@ -32,12 +41,16 @@ public:
     bool isDirectory() const { return text_.ends_with('\\'); }
     bool isFile() const { return !isEmpty() && !isDirectory(); }
     bool hasExtension() const { return text_.find('.') != std::string::npos; }
-    /// False for a name that could reach beyond its device: one that begins with a slash, a backslash
-    /// or a drive or device prefix (a letter, then letters or digits, then a colon, such as "C:"), or that
-    /// has a ".." component. Names come from HMIs and PLC variables, so every file call of the modules is
-    /// preceded by this test.
-    bool staysOnDevice() const { return staysOnDevice(text_); }
-    static bool staysOnDevice(llvm::StringRef name);
+    /// False for a name that could reach beyond its device: one that begins with a slash, a backslash or
+    /// the prefix of another device, or that has a ".." component. Names come from HMIs, PLC variables
+    /// and patterns, so every file call of the modules is preceded by this test.
+    bool staysOnDevice(DevicePrefix refused = DevicePrefix::Any) const
+    {
+        return staysOnDevice(text_, refused);
+    }
+    static bool staysOnDevice(llvm::StringRef name, DevicePrefix refused = DevicePrefix::Any);
+    /// Whether the name begins with such a prefix.
+    static bool beginsWithPrefix(llvm::StringRef name, DevicePrefix prefix);
     /// Joined by one dot, however many `extension` begins with.
     Path appendExtension(llvm::StringRef extension) const
     {

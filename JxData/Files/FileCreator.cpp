@@ -47,13 +47,18 @@ Status FileCreator::recover()
 /// The stand-in for a pattern that gives no name stays on the device, and is logged where it is used.
 Status FileCreator::checkPattern() const
 {
+    // A time prints colons of its own, so only the pattern's own text may name another device.
+    if (Status const status =
+            checkName_(FileNames::wildcards(series_.pattern), Filesystem::DevicePrefix::Any);
+        status.isNegative())
+        return status;
     std::optional<std::string> const name = FileNames::printName(series_.pattern);
     return name ? checkName_(*name) : Status{};
 }
 
-Status FileCreator::checkName_(std::string const& name) const
+Status FileCreator::checkName_(std::string const& name, Filesystem::DevicePrefix refused) const
 {
-    if (Filesystem::Path::staysOnDevice(name))
+    if (Filesystem::Path::staysOnDevice(name, refused))
         return {};
     Log::bareEvent(FILE_NAME_NOT_GENERATED, series_.info.node()).addText(series_.pattern).send();
     return FILE_NAME_NOT_GENERATED;

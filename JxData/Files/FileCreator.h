@@ -47,8 +47,10 @@ protected:
     /// current one. Must have succeeded before a file is written.
     Status recover();
 
-    /// Refuses a pattern whose names could leave the device, before any file call, and logs it. Each
-    /// name that the pattern then gives is held to the same test before it is used.
+    /// Refuses a pattern whose names could leave the device, before any file call, and logs it: one whose
+    /// own text begins with a device ("USB1:"), or whose name begins with a drive ("C:"), a slash or a
+    /// backslash, or has a ".." component. Each name that the pattern then gives is held to the same test
+    /// before it is used.
     Status checkPattern() const;
     /// Starts the next file, which becomes the current one. A failure changes nothing.
     Status create(DeviceFile::Content content);
@@ -62,7 +64,9 @@ protected:
 
 private:
     std::uint32_t fileLimit_() const { return std::max(series_.fileLimit, 1U); }
-    Status checkName_(std::string const& name) const;
+    /// Of a name that the pattern gives, or of the pattern's own text with `Any`.
+    Status checkName_(std::string const& name,
+                      Filesystem::DevicePrefix refused = Filesystem::DevicePrefix::Drive) const;
     Status findFreeName_(DeviceFile& file, std::uint32_t& nextSuffix) const;
     Status renameDraft_(DeviceFile const& file);
     Status removeDraftAfter_(Status status) const;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::uint32_t NAME_SIZE = 100;
 constexpr std::size_t EXTENSION_LENGTH = 4;
+/// Days and hours may be printed with one digit or two: 1 and 10 January 2020, at 0 and 10 o'clock.
+constexpr std::uint32_t MOMENTS[] = {1577836800, 1577872800, 1578614400, 1578650400};
 
 /// Where a suffix goes.
 std::size_t stemLength(llvm::StringRef name)
@@ -84,10 +86,15 @@ bool isTimeBased(llvm::StringRef pattern)
     return pattern.contains('%');
 }
 
+std::string wildcards(std::string const& pattern)
+{
+    char wildcards[NAME_SIZE];
+    TimePrinter(MOMENTS[0]).printWildcards(pattern.c_str(), wildcards, sizeof wildcards);
+    return wildcards;
+}
+
 bool matches(llvm::StringRef name, std::string const& pattern)
 {
-    // Days and hours may be printed with one digit or two: 1 and 10 January 2020, at 0 and 10 o'clock.
-    constexpr std::uint32_t MOMENTS[] = {1577836800, 1577872800, 1578614400, 1578650400};
     return llvm::any_of(MOMENTS, [&](std::uint32_t moment) {
         char wildcards[NAME_SIZE];
         TimePrinter(moment).printWildcards(pattern.c_str(), wildcards, sizeof wildcards);

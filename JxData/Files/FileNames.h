@@ -22,6 +22,9 @@ std::string withSuffix(llvm::StringRef name, std::uint32_t number);
 std::uint32_t suffixOf(llvm::StringRef previous, llvm::StringRef name);
 
 bool isTimeBased(llvm::StringRef pattern);
+/// What every name of the pattern has in common: its own text, where each character that varies with
+/// the time is a "?".
+std::string wildcards(std::string const& pattern);
 /// Whether the pattern can have given this name, with or without a suffix.
 bool matches(llvm::StringRef name, std::string const& pattern);
 

@@ -111,12 +111,21 @@ TEST_F(Files, PathsAndDevices)
 
 TEST_F(Files, NamesThatCouldLeaveTheDeviceAreTold)
 {
+    using Filesystem::DevicePrefix;
+    using Filesystem::Path;
     for (auto const* name : {"bread", "bread.csv", "Line 2/bread", "a\\b\\c.csv", "a..b", "..bread", "x/...",
                              "", "Datalog_%H:%M", "a/C:b", "07:08:09.csv"})
-        EXPECT_TRUE(Filesystem::Path::staysOnDevice(name)) << name;
+        for (DevicePrefix const refused : {DevicePrefix::Any, DevicePrefix::Drive})
+            EXPECT_TRUE(Path::staysOnDevice(name, refused)) << name;
     for (auto const* name : {"..", "../bread", "..\\bread", "a/../../b", "a\\..\\b", "a/..", "/etc/passwd",
-                             "\\bread", "C:bread", "C:\\bread", "USB1:/bread", "bread:2"})
-        EXPECT_FALSE(Filesystem::Path::staysOnDevice(name)) << name;
+                             "\\bread", "C:bread", "C:\\bread", "c:"})
+        for (DevicePrefix const refused : {DevicePrefix::Any, DevicePrefix::Drive})
+            EXPECT_FALSE(Path::staysOnDevice(name, refused)) << name;
+    // Those of another device, which the times of a name may look like.
+    for (auto const* name : {"USB1:/bread", "bread:2", "Log07:08:09.csv", "Ca:x"}) {
+        EXPECT_FALSE(Path::staysOnDevice(name)) << name;
+        EXPECT_TRUE(Path::staysOnDevice(name, DevicePrefix::Drive)) << name;
+    }
 }
 
 /// Hands a text out in pieces that end inside the cipher's blocks.

@@ -274,6 +274,98 @@ TEST_F(Report, FailedDeletionIsAnsweredButNoReportIsCalledMissing)
     EXPECT_EQ(leftBehind, 1);
 }
 
+TEST_F(Report, FailedFileCallThatShowsLeavesAnErrorInTheLog)
+{
+    using Host::FileCall;
+    constexpr Status FAILED{Host::DEVICE_FAILED}; // As the log gives a failure of the runtime.
+    // What each failure of such a call that shows leaves in the log; each file listed is named by one.
+    // Any other failure that shows leaves an error caused by it.
+    struct Told {
+        bool snapshot;
+        FileCall kind;
+        Status word;
+        std::vector<Matcher<std::string const&>> files; ///< Empty where the event names none.
+    };
+    Told const told[] = {
+        {false, FileCall::Open, REPORT_NOT_CREATED, {}},
+        {false, FileCall::Read, REPORT_NOT_CREATED, {}},
+        {false, FileCall::Delete, krDATA_ERR_FILE_SYSTEM, {Eq("data.csv"), Eq("~data_csv.lst")}},
+        {true, FileCall::Open, REPORT_NOT_CREATED, {}},
+        {true, FileCall::Read, REPORT_NOT_CREATED, {}},
+        {true, FileCall::Delete, krDATA_ERR_FILE_SYSTEM, {MatchesRegex("Exporteddata(_[0-9]+)?\\.csv")}},
+    };
+    Matcher<Host::LogEntry const&> const anError =
+        AllOf(Field(&Host::LogEntry::status, Truly([](Status status) { return status.isNegative(); })),
+              Field(&Host::LogEntry::cause, FAILED));
+
+    config.set("AutoSave", false);
+    enableWithCounter();
+    for (bool const snapshot : {false, true}) {
+        // Runs until a failure of the recording, or of the snapshot, would show.
+        auto const run = [&] {
+            start();
+            plc.cycle();
+            if (snapshot)
+                pulse(recorder.SnapShot);
+            else
+                stop();
+        };
+        auto const settle = [&] {
+            device.repair();
+            if (snapshot)
+                stop();
+            acknowledge();
+            removeFiles();
+        };
+        for (FileCall const kind :
+             {FileCall::Open, FileCall::Create, FileCall::Read, FileCall::Write, FileCall::Close,
+              FileCall::Delete, FileCall::Rename, FileCall::Info, FileCall::Directory}) {
+            SCOPED_TRACE(snapshot ? "snapshot" : "recording");
+            SCOPED_TRACE(static_cast<int>(kind));
+            auto const* const row = std::find_if(std::begin(told), std::end(told), [&](Told const& known) {
+                return known.snapshot == snapshot && known.kind == kind;
+            });
+            bool const isTold = row != std::end(told);
+            Matcher<Host::LogEntry const&> const expected =
+                !isTold              ? anError
+                : row->files.empty() ? Logged(row->word, _, FAILED)
+                                     : Logged(row->word, ElementsAre(AnyOfArray(row->files)), FAILED);
+            std::vector<int> named(isTold ? row->files.size() : 0);
+            int shown = 0;
+            run(); // The first save reads what an earlier recording may have left.
+            settle();
+            for (int call = 1;; ++call) {
+                SCOPED_TRACE(call);
+                ASSERT_LT(call, 100);
+                std::size_t const earlier = plc.log().size();
+                device.failCall(call, kind);
+                run();
+                bool const pending = device.isFaultPending();
+                std::vector const log = plc.log();
+                std::vector const events(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end());
+                if (recorder.Error) {
+                    ++shown;
+                    EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
+                    EXPECT_THAT(events, AllOf(Contains(anError), Contains(expected)));
+                    if (!named.empty()) { // The report is there.
+                        EXPECT_THAT(events, Not(Contains(Logged(REPORT_NOT_CREATED))));
+                    }
+                    for (std::size_t file = 0; file < named.size(); ++file)
+                        named[file] +=
+                            Value(events, Contains(Logged(row->word, ElementsAre(row->files[file]))));
+                }
+                settle();
+                if (pending)
+                    break;
+            }
+            if (isTold) {
+                EXPECT_GT(shown, 0);
+                EXPECT_THAT(named, Each(Gt(0)));
+            }
+        }
+    }
+}
+
 TEST_F(Report, ReceiptNameOffTheDeviceIsPassedOver)
 {
     enableWithCounter();
@@ -287,6 +379,26 @@ TEST_F(Report, ReceiptNameOffTheDeviceIsPassedOver)
     EXPECT_EQ(recorder.StatusID, 0);
     EXPECT_THAT(files(), ElementsAre("data.pdf", "data_1.pdf"));
     EXPECT_EQ(readFile(outside), "kept");
+}
+
+TEST_F(Report, ReceiptTakesUpNamesWithTheColonsOfTimes)
+{
+    config.set("FileNamePattern", "Log%T.csv");
+    plc.clock().setDate(Host::Clock::FIRST_DATE + 8h);
+    enableWithCounter();
+    start();
+    runSaves();
+    failPower();
+    Lines const reported = files();
+    ASSERT_THAT(reported, ElementsAre(MatchesRegex("Log08:00:0[0-9]\\.csv")));
+    writeFile(path("~Log_T_csv.lst"), "~Log_T_pdf.tmp\r\n" + reported[0] + "\r\n");
+    restart();
+    record(1);
+
+    EXPECT_EQ(recorder.StatusID, 0);
+    Lines const reports = files();
+    ASSERT_THAT(reports, ElementsAre(MatchesRegex("Log08:00:0[0-9]\\.pdf")));
+    EXPECT_THAT(pdfPages(path(reports[0])).at(0), AllOf(Not(Contains("T 1")), Contains(StartsWith("T "))));
 }
 
 TEST_F(Report, CellThatHoldsTheSeparatorOrAQuoteStandsUnderItsTitle)

@@ -60,7 +60,8 @@ TEST_F(Rotation, PatternThatCouldLeaveTheDeviceFailsTheSaveBeforeAnyFileIsMade)
     Lines const around = fileNames(outside);
     enableWithCounter();
     for (auto const type : {krDATA_FILE_TYPE_CSV, krDATA_FILE_TYPE_PDF}) {
-        for (std::string const pattern : {"../x", "..\\x", "/x", "\\x", "C:x", "%.%./x", "%/x", "C%:x"}) {
+        for (std::string const pattern :
+             {"../x", "..\\x", "/x", "\\x", "C:x", "%.%./x", "%/x", "C%:x", "USB1:%Y.csv", "USB1%:x"}) {
             SCOPED_TRACE(pattern);
             config.set("FileNamePattern", pattern).set("Format/FileType", type);
             std::size_t const earlier = plc.log().size();
@@ -77,6 +78,40 @@ TEST_F(Rotation, PatternThatCouldLeaveTheDeviceFailsTheSaveBeforeAnyFileIsMade)
     EXPECT_EQ(device.calls(Host::FileCall::Rename), 0U);
     EXPECT_THAT(files(), IsEmpty());
     EXPECT_EQ(fileNames(outside), around);
+}
+
+TEST_F(Rotation, TimesWithColonsNameRecordsAndSnapshots)
+{
+    struct Case {
+        std::string pattern;
+        std::string name; ///< Without the extension.
+    };
+    Case const cases[] = {
+        {"Log%T.csv", "Log08:00:00"},
+        {"Line%H:%M.csv", "Line08:00"},
+        {"Shift%R.csv", "Shift08:00"},
+        {"%T.csv", "08:00:00"},
+    };
+    enableWithCounter();
+    for (auto const type : {krDATA_FILE_TYPE_CSV, krDATA_FILE_TYPE_PDF}) {
+        for (Case const& known : cases) {
+            SCOPED_TRACE(known.pattern);
+            config.set("FileNamePattern", known.pattern).set("Format/FileType", type);
+            plc.clock().setDate(Host::Clock::FIRST_DATE + 8h);
+            start();
+            plc.cycle();
+            pulse(recorder.SnapShot);
+            stop();
+
+            EXPECT_EQ(recorder.StatusID, 0);
+            std::string const extension = type == krDATA_FILE_TYPE_PDF ? ".pdf" : ".csv";
+            EXPECT_THAT(files(),
+                        UnorderedElementsAre(known.name + extension, "Exported" + known.name + extension));
+            for (std::string const& file : files())
+                EXPECT_THAT(content(file), StartsWith(type == krDATA_FILE_TYPE_PDF ? "%PDF" : HEAD));
+            removeFiles();
+        }
+    }
 }
 
 TEST_F(Rotation, BatchThatWouldReachTheSizeLimitStartsAFile)

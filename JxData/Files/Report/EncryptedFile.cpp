@@ -1,10 +1,10 @@
 #include "JxData/Files/Report/EncryptedFile.h"
 
-#include "JxCmp/Log/Log.h"
 #include "JxCmp/Storage/Filesystem.h"
 #include "JxData/Files/FileNames.h"
 #include "JxData/Files/ListFiles.h"
 #include "JxData/Files/Report/CsvParser.h"
+#include "JxData/Files/Report/FileFailure.h"
 #include "JxData/Files/Report/IntermediateFormat.h"
 #include "JxData/StatusWords.h"
 #include "JxData/Values/TextFormat.h"
@@ -77,8 +77,7 @@ Status EncryptedFile::readBack(std::size_t enough, std::string& rows)
         bool const intact = IntermediateFormat::decrypt(content, rows) && content.size() >= source.size;
         if (std::exchange(source.damaged, !intact) || intact)
             continue;
-        newDamage = status.isNegative() ? status : DATA_MISSING;
-        Log::event(newDamage, FILE_SYSTEM_FAILED, series().info.node()).addText(source.file.name).send();
+        newDamage = logFileFailure(status.isNegative() ? status : DATA_MISSING, source.file, series().info);
     }
     return newDamage;
 }
@@ -126,7 +125,7 @@ Status EncryptedFile::settle()
         if (!status.isNegative())
             status = discardConverted_();
         if (!status.isNegative())
-            status = receipt.remove();
+            status = removeLogged(receipt, series().info);
         if (status.isNegative())
             return status;
         absentReceipt_ = receipt;
@@ -144,14 +143,14 @@ Status EncryptedFile::readReceipt_()
 
     CsvParser names(content, LINE_END);
     auto const draft = names.next();
-    if (!draft || !Filesystem::Path::staysOnDevice(*draft))
+    if (!draft || !Filesystem::Path::staysOnDevice(*draft, Filesystem::DevicePrefix::Drive))
         return {};
     if (Status const status = DeviceFile{series().device, draft->str()}.lookUp(); status != NO_SUCH_FILE)
         return status;
 
     // Anyone may have written the receipt, so it decides only about intermediate files on the device.
     while (auto const name = names.next()) {
-        if (!Filesystem::Path::staysOnDevice(*name))
+        if (!Filesystem::Path::staysOnDevice(*name, Filesystem::DevicePrefix::Drive))
             continue;
         DeviceFile const file{series().device, name->str()};
         Kind kind{};
@@ -168,10 +167,8 @@ Status EncryptedFile::discardConverted_()
     for (; !converted_.empty(); converted_.pop_back()) {
         DeviceFile const& file = converted_.back().file;
         Status const status = converted_.back().damaged ? setAside(file) : file.remove();
-        if (status.isNegative() && !isOutOfReach_(file, status)) {
-            Log::event(status, FILE_SYSTEM_FAILED, series().info.node()).addText(file.name).send();
-            return status;
-        }
+        if (status.isNegative() && !isOutOfReach_(file, status))
+            return logFileFailure(status, file, series().info);
     }
     return {};
 }

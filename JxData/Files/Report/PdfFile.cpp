@@ -2,6 +2,7 @@
 
 #include "JxCmp/Log/Log.h"
 #include "JxData/Files/Report/CreatePdf.h"
+#include "JxData/Files/Report/FileFailure.h"
 #include "JxData/StatusWords.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ Status RecordPdfFile::makeReport_()
     if (Status const status =
             intermediates_.readBack(filesLeft() > 1 ? REPORT_TEXT_SIZE : rows.max_size(), rows);
         status.isNegative())
-        return status;
+        return notCreated(status);
 
     Status status = writeDraft([&](Storage::IOutStream& file) { return writeReport(rows, file); });
     if (!status.isNegative())
@@ -110,7 +111,7 @@ Status ExportPdfFile::convert()
         }
         return status.isNegative() ? notCreated(status) : status;
     });
-    return made.isNegative() ? made : exports_.currentFile().remove();
+    return made.isNegative() ? made : removeLogged(exports_.currentFile(), series().info);
 }
 
 } // namespace kora::KrData

@@ -29,8 +29,8 @@ protected:
     Status writeReport(llvm::StringRef rows, Storage::IOutStream& file) const;
     /// Runs the steps that make a report. Memory that runs out leaves the report not created.
     Status attempt(llvm::function_ref<Status()> making) const;
-    /// Logs that the report could not be made, and answers the cause. Only the report's own failure is
-    /// logged so; that of the files around it is only answered.
+    /// Logs that the report could not be made, and answers the cause. Only a report that is not there
+    /// is logged so; where a file around a report that is there fails, that file is named.
     Status notCreated(Status cause) const;
 
 private:
