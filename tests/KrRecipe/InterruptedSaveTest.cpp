@@ -2,32 +2,12 @@
 
 #include "tests/KrRecipe/RecipeTest.h"
 
-#include <cstring>
-#include <optional>
 
 namespace kora::Test {
 namespace {
 
 using namespace testing;
 using Names = std::vector<std::string>;
-
-/// Values that vouch for each other: all of them come from one number.
-Dough doughOf(int number)
-{
-    auto const real = static_cast<float>(number);
-    Dough dough{static_cast<std::int16_t>(number), {real / 4, -2 * real}, {}};
-    std::snprintf(dough.c, sizeof dough.c, "n%d", number);
-    return dough;
-}
-
-/// The number that all the values come from, or nothing when they are not of one.
-std::optional<int> numberOf(Dough const& dough)
-{
-    Dough const expected = doughOf(dough.a);
-    bool const whole = dough.b[0] == expected.b[0] && dough.b[1] == expected.b[1] &&
-                       std::strcmp(dough.c, expected.c) == 0;
-    return whole ? std::optional<int>(dough.a) : std::nullopt;
-}
 
 enum class Sealing {
     Plain,
