@@ -23,8 +23,9 @@ Path withExtension(Path const& path, IRecipeCore const& core)
 Status settle(Device const& device, Path const& recipe)
 {
     Status const status = Storage::Replacement::settle(device, recipe);
-    return status.isNegative() ? status
-                               : Storage::Replacement::settle(device, recipe.appendExtension(SIGNATURE_EXTENSION));
+    return status.isNegative()
+               ? status
+               : Storage::Replacement::settle(device, recipe.appendExtension(SIGNATURE_EXTENSION));
 }
 
 Status settledLookUp(Device const& device, Path const& recipe)

@@ -2,7 +2,6 @@
 
 #include "tests/KrRecipe/RecipeTest.h"
 
-
 namespace kora::Test {
 namespace {
 

@@ -60,7 +60,11 @@ template <class Instance>
     registration.PVName = "gDough";
     recipe.Enable = registration.Enable = true;
 
-    enum class Phase { Loading, Releasing, Saving } phase = Phase::Loading;
+    enum class Phase {
+        Loading,
+        Releasing,
+        Saving
+    } phase = Phase::Loading;
     plc.task(1ms).add([&] {
         KrRecipeRegPar(&registration);
         bool const done = recipe.CommandDone || recipe.Error;
@@ -150,8 +154,8 @@ protected:
     }
 
     Host::TemporaryDirectory const directory;
-    Shared& shared = *new (mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                                -1, 0)) Shared;
+    Shared& shared = *new (
+        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Shared;
     int refusals = 0;
 };
 

@@ -148,8 +148,8 @@ inline Dough doughOf(int number)
 inline std::optional<int> numberOf(Dough const& dough)
 {
     Dough const expected = doughOf(dough.a);
-    bool const whole = dough.b[0] == expected.b[0] && dough.b[1] == expected.b[1] &&
-                       std::strcmp(dough.c, expected.c) == 0;
+    bool const whole =
+        dough.b[0] == expected.b[0] && dough.b[1] == expected.b[1] && std::strcmp(dough.c, expected.c) == 0;
     return whole ? std::optional<int>(dough.a) : std::nullopt;
 }
 
