@@ -1,15 +1,10 @@
 #include "JxData/Files/DeviceFile.h"
 
-#include "JxCmp/Storage/FileStreams.h"
+#include "JxCmp/Storage/File.h"
 
 #include <algorithm>
 
 namespace kora::KrData {
-namespace {
-
-constexpr std::uint32_t WRITE_BUFFER_SIZE = 32768;
-
-} // namespace
 
 Status DeviceFile::lookUp() const
 {
@@ -30,29 +25,14 @@ Status DeviceFile::read(std::string& content, std::uint32_t limit) const
     return status.isNegative() ? status : file.close();
 }
 
-Status DeviceFile::write(Content content, std::uint32_t& size) const
-{
-    File file(WRITE_BUFFER_SIZE);
-    Status status = file.create(name.c_str(), device.c_str(), File::IfPresent::Replace);
-    if (status.isNegative())
-        return status;
-    Storage::OutStreamFile stream(file);
-    status = content(stream);
-    size = file.size();
-    return status.isNegative() ? status : file.close();
-}
-
 Status DeviceFile::renameTo(std::string const& newName) const
 {
-    Runtime::FileRenameBlock call{
-        .device = device.c_str(), .oldName = name.c_str(), .newName = newName.c_str()};
-    return callUntilDone(Runtime::FileRename, call);
+    return asDraft().renameTo(Filesystem::Path(newName));
 }
 
 Status DeviceFile::remove() const
 {
-    Status const status = File().remove(name.c_str(), device.c_str());
-    return status == NO_SUCH_FILE ? Status{} : status;
+    return asDraft().remove();
 }
 
 } // namespace kora::KrData

@@ -57,7 +57,8 @@ Status RecipeCore::start_(IAsyncResult* result, char const* name, Arguments... a
         return ARGUMENT_MISSING;
     // The block's name may change at any moment, so what is checked is the copy that the process takes.
     Filesystem::Path path(name ? name : "");
-    if (path.isEmpty() || !path.staysOnDevice())
+    // A draft's name belongs to the save that uses it.
+    if (path.isEmpty() || !path.staysOnDevice() || Storage::Replacement::isDraftName(name))
         return INVALID_FILE_NAME;
 
     std::lock_guard const lock(mutex_);

@@ -19,6 +19,21 @@ Path withExtension(Path const& path, IRecipeCore const& core)
     return path.hasExtension() ? path : path.appendExtension(core.extension());
 }
 
+/// Finishes or undoes what an interrupted save of the recipe left, and of its signature.
+Status settle(Device const& device, Path const& recipe)
+{
+    Status const status = Storage::Replacement::settle(device, recipe);
+    return status.isNegative()
+               ? status
+               : Storage::Replacement::settle(device, recipe.appendExtension(SIGNATURE_EXTENSION));
+}
+
+Status settledLookUp(Device const& device, Path const& recipe)
+{
+    Status const status = Storage::Replacement::settle(device, recipe);
+    return status.isNegative() ? status : lookUp(device, recipe);
+}
+
 Status removeSignature(Device const& device, Path const& recipe)
 {
     Status const status = remove(device, recipe.appendExtension(SIGNATURE_EXTENSION));
@@ -171,10 +186,10 @@ Status RecipeViewer::performExists_(IRecipeCore& core) const
     // A save may take the exact name or add the extension, so either file counts.
     Device const device = core.fileDevice();
     Path path = name_;
-    Status found = lookUp(device, path);
+    Status found = settledLookUp(device, path);
     if (found == Filesystem::NO_SUCH_FILE && !name_.hasExtension()) {
         path = withExtension(name_, core);
-        found = lookUp(device, path);
+        found = settledLookUp(device, path);
     }
     if (found.isZero())
         return FILE_EXISTS;
@@ -190,7 +205,9 @@ Status RecipeViewer::performRemove_(IRecipeCore& core) const
     if (!name_.staysOnDevice())
         return INVALID_FILE_NAME;
     Device const device = core.fileDevice();
-    Status status = Filesystem::remove(device, name_);
+    Status status = settle(device, name_);
+    if (!status.isNegative())
+        status = Filesystem::remove(device, name_);
     if (!status.isNegative()) {
         core.notifyDelete(name_.c_str(), device.c_str());
         status = removeSignature(device, name_);
@@ -207,7 +224,14 @@ Status RecipeViewer::performRename_(IRecipeCore& core) const
         return RENAMING_FAILED;
     Device const device = core.fileDevice();
     Path const newName = withExtension(newName_, core);
-    if (Status const status = renameWithSignature(device, name_, newName); status.isNegative()) {
+    if (Storage::Replacement::isDraftName(newName.c_str()))
+        return RENAMING_FAILED;
+    Status status = settle(device, name_);
+    if (!status.isNegative())
+        status = settle(device, newName);
+    if (!status.isNegative())
+        status = renameWithSignature(device, name_, newName);
+    if (status.isNegative()) {
         Log::event(status, RENAMING_FAILED, registry())
             .addText(name_.c_str())
             .addText(newName.c_str())

@@ -13,7 +13,7 @@ Status PreviewProcess::execute()
     configuration_.signaturePassPhrase.reset();
     header_.reset();
     ++header_.readCount;
-    if (!file_.path.staysOnDevice())
+    if (!file_.path.staysOnDevice() || Storage::Replacement::isDraftName(file_.path.c_str()))
         return INVALID_FILE_NAME;
     try {
         return format_.preview(*this);

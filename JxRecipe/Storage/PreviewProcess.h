@@ -7,8 +7,9 @@
 
 namespace kora::KrRecipe {
 
-/// Reads the header of a file in idle time. It takes the name as it is, unless it could leave the device,
-/// checks no signature and reports nothing. It refers to no core, and so may outlive the one that made it.
+/// Reads the header of a file in idle time. It takes the name as it is, unless it could leave the device or
+/// is a draft's, checks no signature and reports nothing. It refers to no core, and so may outlive the one
+/// that made it.
 class PreviewProcess final : public IFunction {
 public:
     PreviewProcess(RecipeFormat const& format, IRegistry& node, RecipeFile file, HeaderInfo& header)

@@ -24,7 +24,9 @@ RecipeOutput::RecipeOutput(RecipeConfiguration const& configuration)
 
 Status RecipeOutput::create(RecipeFile const& file)
 {
-    return file_.create(file.path.c_str(), file.device.c_str(), File::IfPresent::Replace);
+    if (Status const status = replacement_.emplace(file.device, file.path).begin(); status.isNegative())
+        return status;
+    return file_.create(replacement_->draft().c_str(), file.device.c_str(), File::IfPresent::Replace);
 }
 
 Status RecipeOutput::close()
@@ -50,6 +52,8 @@ RecipeInput::RecipeInput(RecipeConfiguration const& configuration)
 
 Status RecipeInput::open(RecipeFile const& file)
 {
+    if (Status const status = Storage::Replacement::settle(file.device, file.path); status.isNegative())
+        return status;
     return file_.open(file.path.c_str(), file.device.c_str(), File::IfMissing::Fail);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "JxCmp/Storage/AesStreams.h"
+#include "JxCmp/Storage/Draft.h"
 #include "JxCmp/Storage/FileStreams.h"
 #include "JxCmp/Storage/Filesystem.h"
 #include "JxCmp/Storage/Sha256Streams.h"
@@ -22,11 +23,14 @@ class RecipeOutput {
 public:
     explicit RecipeOutput(RecipeConfiguration const& configuration);
 
-    /// Replaces the file.
+    /// Creates the draft of the file's replacement, after settling what an interrupted save left. The file
+    /// itself stays as it is until `publish`, and a draft that is not published is removed.
     Status create(RecipeFile const& file);
     Storage::IOutStream& stream() { return *top_; }
-    /// Answers 0 only if every byte is in the file.
+    /// Answers 0 only if every byte is in the draft.
     Status close();
+    /// After `close`: the draft takes the file's place.
+    Status publish() { return replacement_->publish(); }
 
     std::uint32_t size() const { return file_.size(); }
     /// Once, after `close`. Nothing unless recipes are signed.
@@ -35,6 +39,7 @@ public:
 private:
     static constexpr std::uint32_t BUFFER_SIZE = 4096;
 
+    std::optional<Storage::Replacement> replacement_; ///< Outlives the file, which is closed first.
     File file_{BUFFER_SIZE};
     Storage::OutStreamFile bottom_{file_};
     std::optional<Storage::OutStreamSha256> signing_;
@@ -47,7 +52,7 @@ class RecipeInput {
 public:
     explicit RecipeInput(RecipeConfiguration const& configuration);
 
-    /// Never creates the file.
+    /// Never creates the file. Settles first what an interrupted save left.
     Status open(RecipeFile const& file);
     Storage::IInStream& stream() { return *top_; }
     /// Opens, appends all that `stream` delivers, and closes.

@@ -63,7 +63,13 @@ Status SignatureFile::write(Digest const& digest)
     writer->writeAttribute("Type", "HMAC-SHA256");
     writer->writeAttribute(VALUE, toHex(digest).c_str());
     writer->endElement();
-    return document->saveFile(path_.c_str(), device_);
+
+    Storage::Replacement replacement(Filesystem::Device(device_), path_);
+    if (Status const status = replacement.begin(); status.isNegative())
+        return status;
+    if (Status const status = document->saveFile(replacement.draft().c_str(), device_); status.isNegative())
+        return status;
+    return replacement.publish();
 }
 
 Status SignatureFile::verify(Digest const& actual)
@@ -71,7 +77,10 @@ Status SignatureFile::verify(Digest const& actual)
     Document document;
     if (Status const status = document.createInitialised(listener_); status.isNegative())
         return status;
-    if (Status const status = document->loadFile(path_.c_str(), device_); status.isNegative())
+    Status status = Storage::Replacement::settle(Filesystem::Device(device_), path_);
+    if (!status.isNegative())
+        status = document->loadFile(path_.c_str(), device_);
+    if (status.isNegative())
         return listener_.report(status, SIGNATURE_UNREADABLE);
     IDataReader* const reader = document->cursor(nullptr);
     if (!reader)

@@ -85,6 +85,9 @@ Status StorageProcess::normalizeFilename_()
 {
     if (!configuration_.autoExtension || file_.path.hasExtension())
         return {};
+    // An interrupted save of the exact name may have left it as a draft only.
+    if (Status const status = Storage::Replacement::settle(file_.device, file_.path); status.isNegative())
+        return status;
     Status const exactName = lookUp(file_.device, file_.path);
     if (!exactName.isZero())
         file_.path = file_.path.appendExtension(environment_.format.extension);

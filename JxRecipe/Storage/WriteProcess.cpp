@@ -69,11 +69,15 @@ void WriteProcess::writeParameters(IParameterWriter& writer)
     anyWritten_ = query.anyWritten();
 }
 
+/// The signature takes its place before the recipe does. In between, the new signature does not fit the old
+/// recipe, and a load refuses the pair.
 Status WriteProcess::seal(RecipeOutput& output)
 {
     if (auto const signature = output.signature())
         if (Status const status = SignatureFile(file(), listener()).write(*signature); status.isNegative())
             return status;
+    if (Status const status = output.publish(); status.isNegative())
+        return status;
     environment_.core.info().setFileSize(output.size());
     return {};
 }

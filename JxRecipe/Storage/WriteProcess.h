@@ -18,7 +18,8 @@ public:
     // The steps of a save, for the format.
 
     void writeParameters(IParameterWriter& writer);
-    /// For an output that was closed in good order: writes its signature, if any, and shows its size.
+    /// For an output that was closed in good order: writes its signature, if any, puts the output in the
+    /// place of the file, and shows its size.
     Status seal(RecipeOutput& output);
     void audit();
     /// The outcome of a save whose file was written.

@@ -23,7 +23,8 @@ void RecipeList::replace(std::vector<IStorageItem*> const& listing)
 {
     files_.clear();
     for (IStorageItem const* item : listing)
-        if (!llvm::StringRef(item->name()).endswith(SIGNATURE_EXTENSION))
+        if (llvm::StringRef const name = item->name();
+            !name.endswith(SIGNATURE_EXTENSION) && !Storage::Replacement::isDraftName(name))
             files_.push_back({item->name(), item->size(), item->lastModified()});
     lines_.rewind();
 }

@@ -4,7 +4,10 @@
 #include "tests/Support/PlcTest.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -130,6 +133,24 @@ struct Dough {
 inline Host::TypeRef doughType()
 {
     return Host::structure<Dough>({{"a", &Dough::a}, {"b", &Dough::b}, {"c", &Dough::c}});
+}
+
+/// Values that vouch for each other: all of them come from one number.
+inline Dough doughOf(int number)
+{
+    auto const real = static_cast<float>(number);
+    Dough dough{static_cast<std::int16_t>(number), {real / 4, -2 * real}, {}};
+    std::snprintf(dough.c, sizeof dough.c, "n%d", number);
+    return dough;
+}
+
+/// The number that all the values come from, or nothing when they are not of one.
+inline std::optional<int> numberOf(Dough const& dough)
+{
+    Dough const expected = doughOf(dough.a);
+    bool const whole =
+        dough.b[0] == expected.b[0] && dough.b[1] == expected.b[1] && std::strcmp(dough.c, expected.c) == 0;
+    return whole ? std::optional<int>(dough.a) : std::nullopt;
 }
 
 /// What tells the two file blocks apart, for tests that hold for both.

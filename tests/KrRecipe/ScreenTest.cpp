@@ -125,6 +125,35 @@ TEST_F(RecipeScreen, RenameMovesBothFilesOrNeither)
     EXPECT_THAT(fileNames(device.directory()), ElementsAre("a.csv", "a.csv.krrecipesgn"));
 }
 
+TEST_F(RecipeScreen, DraftsAreNotListedAndWhatACutLeftIsSettledFirst)
+{
+    // The new rye was whole but had not yet taken its name; the new wheat was being written.
+    writeFile(file("rye.csv.krwhole"), "new rye");
+    writeFile(file("wheat.csv"), "old wheat");
+    writeFile(file("wheat.csv.krpart"), "cut");
+    ui.UISetup.Confirmation.RecipeCreate = ui.UISetup.Confirmation.RecipeSave = true;
+    open();
+    EXPECT_THAT(shown(), ElementsAre("wheat.csv"));
+
+    std::strcpy(screen.New.FileName, "rye");
+    press(screen.New.Create);
+    EXPECT_EQ(screen.MessageBox.Type, krRECIPE_UI_MSG_CONFIRM_SAVE);
+    press(screen.MessageBox.Cancel);
+    press(screen.Recipe.Refresh);
+    EXPECT_THAT(shown(), ElementsAre("rye.csv", "wheat.csv"));
+    EXPECT_EQ(readFile(file("rye.csv")), "new rye");
+
+    list.SelectedIndex = 1;
+    press(screen.Recipe.Delete);
+    EXPECT_THAT(fileNames(device.directory()), ElementsAre("rye.csv"));
+
+    list.SelectedIndex = 0;
+    std::strcpy(screen.Recipe.NewFileName, "rye.csv.krpart");
+    press(screen.Recipe.Rename);
+    EXPECT_EQ(ui.StatusID, krRECIPE_ERR_RENAMING_FILE);
+    EXPECT_THAT(fileNames(device.directory()), ElementsAre("rye.csv"));
+}
+
 TEST_F(RecipeScreen, ListIsSortedAndFiltered)
 {
     open();
