@@ -93,7 +93,7 @@ bool Fifo::push(Row row)
 {
     if (locked_ || row.size() != width_)
         return false;
-    comeDownToCapacity_();
+    takeConfiguredSize_();
     if (width_ > getMaxEntries())
         return false;
     if (isFull_())
@@ -104,17 +104,18 @@ bool Fifo::push(Row row)
     return true;
 }
 
-/// Lowering the end is one store, and leaves every stored row where it is.
-void Fifo::comeDownToCapacity_()
+/// Moving the end is one store, and leaves every stored row where it is: rows in one piece lie below
+/// the old end and the new one alike.
+void Fifo::takeConfiguredSize_()
 {
     if (width_ == 0)
         return;
     std::uint32_t const end = endFor_(width_);
-    if (head_.endOffset <= end)
+    if (head_.endOffset == end)
         return;
     if (head_.count == 0)
         resizeMaxEntries(width_);
-    else if (head_.readOffset < head_.writeOffset && head_.writeOffset + width_ * ENTRY_SIZE == end)
+    else if (head_.readOffset < head_.writeOffset && head_.writeOffset + width_ * ENTRY_SIZE <= end)
         storeInOrder(head_.endOffset, end);
 }
 
@@ -147,6 +148,12 @@ void Fifo::clear()
 std::uint32_t Fifo::getMaxEntries() const
 {
     return (head_.endOffset - BEGIN) / ENTRY_SIZE;
+}
+
+std::uint32_t Fifo::room() const
+{
+    std::uint32_t const configured = width_ == 0 ? capacity_ : (endFor_(width_) - BEGIN) / ENTRY_SIZE;
+    return head_.count != 0 && getMaxEntries() < configured ? getMaxEntries() : capacity_;
 }
 
 IecType::Value const& Fifo::getEntry(std::uint32_t index) const

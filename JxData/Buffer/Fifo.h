@@ -12,7 +12,12 @@ namespace kora::KrData {
 /// A ring of rows, oldest first, in a block that carries its own head and may outlive a power failure.
 ///
 /// Rows go in and out whole. Wherever the power fails, `recover` finds every row whose `push` had
-/// returned and that was neither dropped nor removed, and no torn one. Not guarded.
+/// returned and that was neither dropped nor removed, and no torn one.
+///
+/// The buffer holds no lock; its owner guards every call. The recording side appends (`push`, which
+/// also brings the ring to its configured size); the saving side reads by index (`row`, `getEntry`)
+/// and removes only rows that it has written (`popBefore`). The other changes lay the ring out anew.
+/// No call waits or allocates.
 class Fifo {
 public:
     /// Numbers the rows in the order of their arrival; a row keeps its number.
@@ -22,9 +27,10 @@ public:
     static bool recover(std::span<std::byte> block);
 
     /// `block` is aligned to 4 bytes and holds zeros or a recovered ring; a new ring takes up to
-    /// `sizeLimit` bytes of it. A recovered ring that is larger keeps all its rows, and pushes bring it
-    /// down to that size: once it is empty, or once the row to come is the last below the new end and
-    /// none lies beyond. A block too small for the head gives a buffer that refuses every row.
+    /// `sizeLimit` bytes of it. A recovered ring of another size keeps all its rows, and pushes bring it
+    /// to that size, down or up, by one store of its end and without moving a row: once it is empty, or
+    /// once its rows lie in one piece and the row to come fits below the new end. A block too small for
+    /// the head gives a buffer that refuses every row.
     Fifo(std::span<std::byte> block, std::size_t sizeLimit);
     Fifo(Fifo const&) = delete;
     Fifo& operator=(Fifo const&) = delete;
@@ -57,6 +63,9 @@ public:
     std::uint32_t count() const { return head_.count; }
     std::uint32_t capacity() const { return capacity_; }
     std::uint32_t getMaxEntries() const;
+    /// What the ring holds before it drops a row, until a push or a new layout changes its size: the
+    /// capacity, or its present size while that is smaller than the one it is brought to.
+    std::uint32_t room() const;
     /// `index` lies below `count()`.
     IecType::Value const& getEntry(std::uint32_t index) const;
 
@@ -65,7 +74,7 @@ public:
 
 private:
     bool isFull_() const { return head_.count == getMaxEntries(); }
-    void comeDownToCapacity_();
+    void takeConfiguredSize_();
     void pop_(std::uint32_t rows);
     std::uint32_t endFor_(std::uint32_t width) const;
     std::uint32_t advanced_(std::uint32_t offset, std::uint32_t entries) const;

@@ -179,11 +179,15 @@ Status DataRecorder::start()
         config->getSaveInterval());
     if (config->autoSave() && status.isError())
         return status;
+    followStorageRoom_();
 
     samplingCounter_.setPeriod(timing_->getTimePeriod());
     samplingCounter_.restart();
-    state.saveCounter.setPeriod(std::uint64_t{timing_->getSaveInterval()} * 1000);
-    state.saveCounter.restart();
+    // Rows that wait already take room that the interval does not reckon with.
+    if (state.storage.rowCount() == 0)
+        state.saveCounter.restart();
+    else
+        state.saveCounter.expire();
     state.recording = true;
     PvItemManager::Start const outcome = state.items.start();
     // A file has one description line.
@@ -200,6 +204,16 @@ Status DataRecorder::start()
     if (config->saveInitialValues())
         logByTrigger();
     return config->autoSave() ? status : Status{};
+}
+
+/// With the lock held. Until the storage buffer has grown to its configured size, it is saved as often
+/// as the room that it has asks.
+void DataRecorder::followStorageRoom_()
+{
+    RecorderState& state = *state_;
+    reckonedRoom_ = state.storage.room();
+    timing_->boundSaveInterval({state.items.pvCount(), state.items.collection().rowWidth(), reckonedRoom_});
+    state.saveCounter.setPeriod(std::uint64_t{timing_->getSaveInterval()} * 1000);
 }
 
 void DataRecorder::stop()
@@ -281,6 +295,8 @@ Status DataRecorder::record_(Sampling sampling)
         aborted_.set();
         return RECORDING_FAILED;
     }
+    if (state.storage.room() != reckonedRoom_)
+        followStorageRoom_();
     state.samples.increase();
     state.storage.header().totalSamples = state.samples.currentValue();
     state.viewer.setTotalSamples(state.samples.currentValue());

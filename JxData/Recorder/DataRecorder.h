@@ -94,6 +94,7 @@ private:
     SharedConfiguration loadConfiguration_() const;
     void reconfigure_(IConfigReader& reader);
     void beginAnew_();
+    void followStorageRoom_();
     Status record_(Sampling sampling);
     template <class Work>
     void runInIdleTime_(IAsyncResult& result, Work work);
@@ -106,6 +107,7 @@ private:
     // The task's own.
     LatchedAlarm limitViolated_{alarms_, 2, "LimitViolated"};
     MsCounter samplingCounter_;
+    std::uint32_t reckonedRoom_ = 0; ///< Of the storage buffer, that the save interval follows.
 
     // Made at the registration.
     std::optional<InfoProvider> info_;

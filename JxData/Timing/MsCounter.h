@@ -12,6 +12,8 @@ namespace kora::KrData {
 class MsCounter {
 public:
     void restart() { start_ = Runtime::clock_ms(); }
+    /// The period is over now; `restart` begins the next.
+    void expire() { start_ = Runtime::clock_ms() - period_; }
 
     void setPeriod(std::uint64_t milliseconds)
     {

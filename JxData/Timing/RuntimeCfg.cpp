@@ -33,6 +33,11 @@ float minSaveInterval(std::uint32_t pvCount)
     return 3.6F;
 }
 
+std::uint32_t wholeSeconds(float seconds)
+{
+    return static_cast<std::uint32_t>(std::min<double>(seconds, UINT32_MAX));
+}
+
 } // namespace
 
 Status RuntimeCfg::setTimePeriod(std::uint32_t milliseconds)
@@ -57,13 +62,18 @@ Status RuntimeCfg::setSaveInterval(Load const& load, std::uint32_t requested)
     if (maximum < minSaveInterval(load.pvCount))
         return NO_SAVE_INTERVAL_POSSIBLE;
 
-    auto const longest = static_cast<std::uint32_t>(std::min<double>(maximum, UINT32_MAX));
+    std::uint32_t const longest = wholeSeconds(maximum);
     if (requested == 0) {
         saveInterval_ = std::min(longest, MAX_SAVE_INTERVAL);
         return {};
     }
     saveInterval_ = std::clamp(requested, SHORTEST_REQUEST, longest);
     return saveInterval_ == requested ? Status{} : SAVE_INTERVAL_ADJUSTED;
+}
+
+void RuntimeCfg::boundSaveInterval(Load const& load)
+{
+    saveIntervalBound_ = std::max(wholeSeconds(getMaxSaveInterval_(load)), SHORTEST_REQUEST);
 }
 
 /// The seconds to reckon with between two samples. A trigger needs two cycles to rise again.

@@ -4,6 +4,7 @@
 #include "JxData/Timing/RecordMode.h"
 #include "Platform/Status.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kora::KrData {
@@ -42,7 +43,11 @@ public:
     /// `requested` is in seconds; 0 asks for the longest. Answers `SAVE_INTERVAL_ADJUSTED` when another
     /// is taken, and `NO_SAVE_INTERVAL_POSSIBLE`, changing nothing, when saving cannot keep up.
     Status setSaveInterval(Load const& load, std::uint32_t requested);
-    std::uint32_t getSaveInterval() const { return saveInterval_; }
+    /// Until the next call, the interval in force is at most what `load` allows, and no shorter than a
+    /// request may be; one with the buffer that the interval was set for lifts the bound.
+    void boundSaveInterval(Load const& load);
+    /// In force.
+    std::uint32_t getSaveInterval() const { return std::min(saveInterval_, saveIntervalBound_); }
 
 private:
     float getTimePeriodForMode_() const;
@@ -53,6 +58,7 @@ private:
     std::uint32_t cycleTime_ = 0; ///< In microseconds; taken once.
     std::uint32_t period_ = 0;
     std::uint32_t saveInterval_ = 0;
+    std::uint32_t saveIntervalBound_ = UINT32_MAX;
 };
 
 } // namespace kora::KrData

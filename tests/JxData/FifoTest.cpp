@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <memory>
 #include <random>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -26,7 +27,8 @@ struct Remanent {
 /// How the child takes its ring up again from time to time, as a restart would.
 enum class Restarts {
     Never,
-    Smaller, ///< Laid out anew at full size, then taken up with room for fewer rows.
+    Smaller,          ///< Laid out anew at full size, then taken up with room for fewer rows.
+    SmallerAndLarger, ///< Taken up by turns with room for fewer rows and for all.
 };
 
 constexpr std::size_t ROOM_FOR_FEWER = sizeof(Header) + (ROWS / 2 * WIDTH + 1) * sizeof(IecType::Value);
@@ -56,6 +58,15 @@ void pushAndPop(Fifo& fifo, Remanent& memory, std::uint32_t& number, std::minstd
     }
 }
 
+/// With the rows that it holds where their width fits, else laid out anew, as the recorder does.
+void takeUp(Fifo& fifo, Remanent& memory, std::uint32_t number)
+{
+    if (fifo.adoptRowWidth(WIDTH))
+        return;
+    std::atomic_ref(memory.discarded) = number - 1;
+    fifo.resizeMaxEntries(WIDTH);
+}
+
 [[noreturn]] void pushAndPopForEver(Remanent& memory, Restarts restarts)
 {
     auto const block = std::as_writable_bytes(std::span(memory.block));
@@ -70,13 +81,16 @@ void pushAndPop(Fifo& fifo, Remanent& memory, std::uint32_t& number, std::minstd
     while (true) {
         {
             Fifo full(block, SIZE_MAX);
-            std::atomic_ref(memory.discarded) = number - 1;
-            full.resizeMaxEntries(WIDTH);
+            if (restarts == Restarts::SmallerAndLarger) {
+                takeUp(full, memory, number);
+            } else {
+                std::atomic_ref(memory.discarded) = number - 1;
+                full.resizeMaxEntries(WIDTH);
+            }
             pushAndPop(full, memory, number, random, 4 + random() % 8);
         }
         Fifo fewer(block, ROOM_FOR_FEWER);
-        if (!fewer.adoptRowWidth(WIDTH))
-            fewer.resizeMaxEntries(WIDTH);
+        takeUp(fewer, memory, number);
         pushAndPop(fewer, memory, number, random, 8 + random() % 16);
     }
 }
@@ -170,6 +184,52 @@ TEST(Fifo, TakenUpWithRoomForFewerRowsComesDownWhenNoRowLiesBeyond)
     EXPECT_EQ(rowsOf(fewer), (std::vector<std::uint32_t>{7, 8}));
 }
 
+TEST(Fifo, TakenUpWithRoomForMoreRowsGrowsOnceEmptyOrInOnePiece)
+{
+    Remanent memory{};
+    auto const block = std::as_writable_bytes(std::span(memory.block));
+    std::uint32_t number = 1;
+    auto const push = [&](Fifo& fifo) { pushRow(fifo, number++); };
+    // Rows 2 and 3 of a ring with room for two, run round its end.
+    auto const takeUpSmall = [&] {
+        memory = {};
+        number = 1;
+        {
+            Fifo fewer(block, ROOM_FOR_FEWER);
+            fewer.resizeMaxEntries(WIDTH);
+            for (int row = 0; row < 3; ++row)
+                push(fewer);
+        }
+        auto full = std::make_unique<Fifo>(block, SIZE_MAX);
+        EXPECT_TRUE(full->adoptRowWidth(WIDTH));
+        EXPECT_EQ(full->room(), ROWS / 2 * WIDTH);
+        return full;
+    };
+
+    auto emptied = takeUpSmall();
+    emptied->popBefore(emptied->next());
+    push(*emptied);
+    EXPECT_EQ(emptied->getMaxEntries(), ROWS * WIDTH);
+
+    // While rows run round the end, it stays, and the full ring drops its oldest row.
+    auto full = takeUpSmall();
+    push(*full);
+    EXPECT_EQ(rowsOf(*full), (std::vector<std::uint32_t>{3, 4}));
+    full->popBefore(full->oldest() + 1);
+    push(*full);
+    EXPECT_EQ(rowsOf(*full), (std::vector<std::uint32_t>{4, 5}));
+    EXPECT_EQ(full->getMaxEntries(), ROWS / 2 * WIDTH);
+
+    // Once row 4 is saved, row 5 lies in one piece at the begin.
+    full->popBefore(full->oldest() + 1);
+    push(*full);
+    EXPECT_EQ(full->getMaxEntries(), ROWS * WIDTH);
+    EXPECT_EQ(full->room(), full->capacity());
+    push(*full);
+    push(*full);
+    EXPECT_EQ(rowsOf(*full), (std::vector<std::uint32_t>{5, 6, 7, 8}));
+}
+
 TEST(Fifo, IsRecoverableAtWhateverInstructionItsProcessEnds)
 {
     expectRecoverableWhereverItEnds(Restarts::Never);
@@ -178,6 +238,11 @@ TEST(Fifo, IsRecoverableAtWhateverInstructionItsProcessEnds)
 TEST(Fifo, IsRecoverableWhileARestartBringsItDownToFewerRows)
 {
     expectRecoverableWhereverItEnds(Restarts::Smaller);
+}
+
+TEST(Fifo, IsRecoverableWhileRestartsBringItDownAndBackUp)
+{
+    expectRecoverableWhereverItEnds(Restarts::SmallerAndLarger);
 }
 
 } // namespace

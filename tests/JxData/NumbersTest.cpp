@@ -149,5 +149,23 @@ TEST_F(SaveInterval, LiesBetweenWhatASaveTakesAndWhatFits)
     plc.cycle();
 }
 
+TEST_F(SaveInterval, IsBoundForTheTimeByTheRoomThatTheBufferHas)
+{
+    InfoProvider const info("DataRecorder", nullptr);
+    task.add([&] {
+        RuntimeCfg timing(info);
+        timing.setTimePeriod(1000);
+        ASSERT_EQ(timing.setSaveInterval({10, 11, 82'000}, 10), Status{});
+        std::vector<std::uint32_t> intervals;
+        // Room for 10 rows lasts 8.3 s, for one row less than a request may ask.
+        for (std::uint32_t const room : {110U, 11U, 82'000U}) {
+            timing.boundSaveInterval({10, 11, room});
+            intervals.push_back(timing.getSaveInterval());
+        }
+        EXPECT_EQ(intervals, (std::vector<std::uint32_t>{8, 2, 10}));
+    });
+    plc.cycle();
+}
+
 } // namespace
 } // namespace kora::KrData

@@ -26,14 +26,21 @@ using Image = std::vector<std::uint32_t>;
 
 class PowerFailure : public RecorderTest {
 protected:
+    /// What the data object of "Oven" holds now.
+    Image image()
+    {
+        auto const memory = plc.dataObjects().memory("krdata$0");
+        Image words(memory.size() / 4);
+        std::memcpy(words.data(), memory.data(), memory.size());
+        return words;
+    }
+
     /// Ends the recorder, and answers its data object as it was before.
     Image cutPower()
     {
-        auto const memory = plc.dataObjects().memory("krdata$0");
-        Image image(memory.size() / 4);
-        std::memcpy(image.data(), memory.data(), memory.size());
+        Image before = image();
         disable(recorder);
-        return image;
+        return before;
     }
 
     static void leaveObject(Image const& image, char const* name = "krdata$0")
@@ -138,6 +145,53 @@ TEST_F(PowerFailure, SmallerBufferKeepsEveryRestoredRowAndThenHoldsNoMore)
     saved.insert(saved.end(), kept.begin(), kept.end());
     EXPECT_EQ(recordedCounts(), saved);
 }
+
+/// A buffer that a restart brings down to a smaller size, and the next one back up. How many rows it
+/// takes at the smaller size before the second cut, and whether those that it has not saved then run
+/// round its end.
+struct SmallerSpell {
+    int rows;
+    bool wrapped;
+};
+
+class GrowingBack : public PowerFailure, public WithParamInterface<SmallerSpell> {};
+
+TEST_P(GrowingBack, KeepsEveryRowAndReturnsToTheConfiguredSaveInterval)
+{
+    constexpr std::uint32_t ENTRIES_IN_100_KIB = (100 * 1024 - 36) / 12;
+    enableWithCounter();
+    Image const large = recordUnsaved(400);
+
+    config.set("BufferSize", 8);
+    restartWith(large);
+    record(1);
+    EXPECT_EQ(recordedCounts(), counts(1, 401));
+    Image const small = recordUnsaved(GetParam().rows);
+    ASSERT_LT(small[END], 36 + 8 * 1024U);
+    ASSERT_EQ(small[READ] > small[WRITE], GetParam().wrapped);
+
+    config.set("BufferSize", 100);
+    restartWith(small);
+    start();
+    plc.runFor(5s);
+    // Grown back, and saved as seldom as the 10 s asked for, where 8 KiB allowed no more than 2 s.
+    Image const grown = image();
+    EXPECT_EQ(grown[END], 36 + ENTRIES_IN_100_KIB * 12);
+    EXPECT_GT(grown[COUNT] / 2, 300U);
+    plc.runFor(25s);
+    auto const last = static_cast<int>(recorder.Info.TotalSamples);
+    stop();
+
+    // A start after a stop begins a new recording.
+    std::vector<int> expected = counts(1, 401);
+    std::vector<int> const after = counts(1, last);
+    expected.insert(expected.end(), after.begin(), after.end());
+    EXPECT_EQ(recordedCounts(), expected);
+    EXPECT_EQ(recorder.StatusID, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerFailure, GrowingBack,
+                         Values(SmallerSpell{100, false}, SmallerSpell{350, true}));
 
 TEST_F(PowerFailure, RowsOfOtherColumnsAreNeverSavedUnderTheseOnes)
 {
