@@ -366,6 +366,55 @@ TEST_F(Report, FailedFileCallThatShowsLeavesAnErrorInTheLog)
     }
 }
 
+TEST_F(Report, FailedFileCallAfterAPowerFailureLeavesAnErrorInTheLog)
+{
+    using Host::FileCall;
+    config.set("MaxFileSize", 1);
+    enableWithCounter();
+    for (bool const snapshot : {false, true}) {
+        for (FileCall const kind :
+             {FileCall::Open, FileCall::Create, FileCall::Read, FileCall::Write, FileCall::Close,
+              FileCall::Delete, FileCall::Rename, FileCall::Info, FileCall::Directory}) {
+            int shown = 0;
+            for (int call = 1;; ++call) {
+                SCOPED_TRACE(testing::Message() << (snapshot ? "snapshot" : "recording") << ", kind "
+                                                << static_cast<int>(kind) << ", call " << call);
+                ASSERT_LT(call, 100);
+                // Reports and intermediate files before the cut, so that the restart has them to take up.
+                start();
+                runSaves(2);
+                failPower();
+                std::size_t const earlier = plc.log().size();
+                device.failCall(call, kind);
+                restart();
+                start();
+                if (snapshot)
+                    pulse(recorder.SnapShot);
+                plc.runFor(3s);
+                stop();
+                plc.runFor(3s);
+                bool const pending = device.isFaultPending();
+                if (recorder.Error) {
+                    ++shown;
+                    std::vector const log = plc.log();
+                    EXPECT_THAT(std::vector(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end()),
+                                Contains(Field(&Host::LogEntry::status,
+                                               Truly([](Status status) { return status.isError(); }))));
+                }
+                device.repair();
+                acknowledge();
+                stop();
+                removeFiles();
+                if (pending)
+                    break;
+            }
+            if (kind == FileCall::Directory) {
+                EXPECT_GT(shown, 0);
+            }
+        }
+    }
+}
+
 TEST_F(Report, ReceiptNameOffTheDeviceIsPassedOver)
 {
     enableWithCounter();

@@ -121,9 +121,9 @@ bool EncryptedFile::needsSettling() const
 Status EncryptedFile::settle()
 {
     if (DeviceFile const receipt = receipt_(); receipt != absentReceipt_) {
-        Status status = hasWrittenReceipt_ ? Status{} : readReceipt_();
-        if (!status.isNegative())
-            status = discardConverted_();
+        if (Status const status = hasWrittenReceipt_ ? Status{} : readReceipt_(); status.isNegative())
+            return logFileFailure(status, receipt, series().info);
+        Status status = discardConverted_();
         if (!status.isNegative())
             status = removeLogged(receipt, series().info);
         if (status.isNegative())
@@ -131,7 +131,10 @@ Status EncryptedFile::settle()
         absentReceipt_ = receipt;
         hasWrittenReceipt_ = false;
     }
-    return expectsLeftovers_ ? findLeftovers_() : Status{};
+    Status const status = expectsLeftovers_ ? findLeftovers_() : Status{};
+    // A look for files that a recording left names what it looked for.
+    return status.isNegative() ? logFileFailure(status, {series().device, series().pattern}, series().info)
+                               : status;
 }
 
 Status EncryptedFile::readReceipt_()

@@ -72,7 +72,7 @@ Status RecordPdfFile::generate_()
     if (Status const status = checkPattern(); status.isNegative())
         return status;
     if (Status const status = recover(); status.isNegative())
-        return status;
+        return notCreated(status);
     if (Status const status = attempt([this] { return makeReport_(); }); status.isNegative())
         return status;
     intermediates_.releaseSources();
