@@ -172,7 +172,8 @@ void RecipeCore::checkAutosave_(char const* fileName)
         autosaveResult_.reset();
     if (state == AsyncState::Failed || !autosave_ || !autosave_->isDue())
         return;
-    if (!fileName || !*fileName)
+    // Nothing to save, or nowhere to save it, or a save under way: the interval passes without one.
+    if (!fileName || !*fileName || device_.isEmpty() || process_)
         return;
     Status const status =
         autosaveResult_.launch([&](IAsyncResult& result) { return writeAsync(&result, fileName); });

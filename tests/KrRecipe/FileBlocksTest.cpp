@@ -183,7 +183,7 @@ TEST_F(FileBlocks, AutosaveKeepsItsIntervalAndShowsNothingOnTheBlock)
     EXPECT_EQ(saves(), before + 1);
 }
 
-TEST_F(FileBlocks, AutosaveToANameOffTheDeviceFailsAndAnEmptyNameDoesNothing)
+TEST_F(FileBlocks, AutosaveToANameOffTheDeviceFailsAndWithoutANameOrADeviceDoesNothing)
 {
     plc.config("Oven", Csv::SECTION).set("AutoSave/Type", 1).set("AutoSave/Interval", 1);
     auto& recipe = fileBlock(KrRecipeCsv);
@@ -195,8 +195,15 @@ TEST_F(FileBlocks, AutosaveToANameOffTheDeviceFailsAndAnEmptyNameDoesNothing)
     EXPECT_THAT(plc.log(), Contains(Reported(krRECIPE_ERR_INVALID_FILE_NAME, {"../outside", "Recipes"})));
     EXPECT_EQ(recipe.StatusID, 0);
 
-    for (char const* name : {"", static_cast<char const*>(nullptr)}) {
-        recipe.FileName = name ? text(name) : nullptr;
+    // Without a name or a device, an automatic save does nothing at all.
+    struct Target {
+        char const* device;
+        char const* name;
+    };
+    for (Target const target : {Target{"Recipes", ""}, Target{"Recipes", nullptr}, Target{"", "../outside"},
+                                Target{nullptr, "../outside"}}) {
+        recipe.DeviceName = target.device ? text(target.device) : nullptr;
+        recipe.FileName = target.name ? text(target.name) : nullptr;
         auto const log = plc.log().size();
         auto const alarms = plc.alarms().size();
         plc.runFor(3s);
