@@ -58,7 +58,10 @@ Status settleUnclaimed(Device const& device, Path const& target)
     } else if (found != NO_SUCH_FILE) {
         return found;
     }
-    return removeFile(device, withSuffix(target, Replacement::PART_SUFFIX));
+    // Looked for first, so that settling a file that no save left unfinished writes nothing.
+    Path const part = withSuffix(target, Replacement::PART_SUFFIX);
+    Status const found = findFile(device, part);
+    return found.isZero() ? removeFile(device, part) : found == NO_SUCH_FILE ? Status{} : found;
 }
 
 } // namespace

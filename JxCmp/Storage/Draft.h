@@ -1,7 +1,8 @@
 /// Files that appear whole or not at all. A file is written under a draft name, and takes the name it is
 /// meant for only once it is whole and closed.
 ///
-/// Every call here waits while the runtime is busy, so they belong to the deferred context and idle time.
+/// Every call on the device waits while the runtime is busy, so those belong to the deferred context and
+/// idle time; `Replacement::isDraftName` only reads its argument, and any context may call it.
 #pragma once
 
 #include "JxCmp/Storage/Filesystem.h"
@@ -54,7 +55,7 @@ public:
     static constexpr llvm::StringLiteral PART_SUFFIX = ".krpart";
     static constexpr llvm::StringLiteral WHOLE_SUFFIX = ".krwhole";
 
-    /// Whether the name is a draft's, and no file in its own right.
+    /// Whether the name is a draft's, and no file in its own right. Touches no file.
     static bool isDraftName(llvm::StringRef name);
     /// A failed file call fails it; nothing is read or written under the target before it succeeded.
     static Status settle(Filesystem::Device const& device, Filesystem::Path const& target);

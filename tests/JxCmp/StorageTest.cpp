@@ -1,5 +1,6 @@
 #include "JxCmp/StatusWords.h"
 #include "JxCmp/Storage/AesStreams.h"
+#include "JxCmp/Storage/Draft.h"
 #include "JxCmp/Storage/FileDevice.h"
 #include "JxCmp/Storage/FileStreams.h"
 #include "JxCmp/Storage/Filesystem.h"
@@ -126,6 +127,36 @@ TEST_F(Files, NamesThatCouldLeaveTheDeviceAreTold)
         EXPECT_FALSE(Path::staysOnDevice(name)) << name;
         EXPECT_TRUE(Path::staysOnDevice(name, DevicePrefix::Drive)) << name;
     }
+}
+
+TEST_F(Files, ReplacementUnderWayIsLeftAloneByASettleFromElsewhere)
+{
+    using Names = std::vector<std::string>;
+    writeFile(path, "old");
+    Filesystem::Device const disk("Disk");
+    Filesystem::Path const target("a");
+    {
+        Storage::Replacement replacement(disk, target);
+        ASSERT_EQ(replacement.begin(), Status{});
+        File file;
+        ASSERT_EQ(file.create(replacement.draft().c_str(), "Disk", File::IfPresent::Replace), Status{});
+        ASSERT_EQ(write(file, "new"), Status{});
+        ASSERT_EQ(file.close(), Status{});
+        // As a preview in idle time would, while the save waits in the deferred context.
+        EXPECT_EQ(Storage::Replacement::settle(disk, target), Status{});
+        EXPECT_EQ(fileNames(device.directory()), (Names{"a", "a.krpart"}));
+        EXPECT_EQ(replacement.publish(), Status{});
+    }
+    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(fileNames(device.directory()), Names{"a"});
+
+    // Once no replacement claims it, the same settle removes a part, and only then writes.
+    auto const deletes = device.calls(FileCall::Delete);
+    EXPECT_EQ(Storage::Replacement::settle(disk, target), Status{});
+    EXPECT_EQ(device.calls(FileCall::Delete), deletes);
+    writeFile(device.directory() / "a.krpart", "cut");
+    EXPECT_EQ(Storage::Replacement::settle(disk, target), Status{});
+    EXPECT_EQ(fileNames(device.directory()), Names{"a"});
 }
 
 /// Hands a text out in pieces that end inside the cipher's blocks.

@@ -86,6 +86,7 @@ TYPED_TEST(InterruptedSave, WhicheverCallOfASaveFailsTheNextLoadFindsTheOldOrThe
         int stored = number;
 
         int survived = 0;
+        int refused = 0;
         for (std::uint64_t call = 1; call <= calls; ++call) {
             SCOPED_TRACE(call);
             this->device.failCall(call);
@@ -103,6 +104,7 @@ TYPED_TEST(InterruptedSave, WhicheverCallOfASaveFailsTheNextLoadFindsTheOldOrThe
                 stored = values.value_or(stored);
             } else {
                 // The new signature stands beside the old recipe.
+                ++refused;
                 EXPECT_EQ(loaded, krRECIPE_ERR_LOAD_DATA);
                 EXPECT_EQ(values, this->UNTOUCHED);
             }
@@ -110,6 +112,9 @@ TYPED_TEST(InterruptedSave, WhicheverCallOfASaveFailsTheNextLoadFindsTheOldOrThe
         }
         // Only the removal of a draft that is not there before it is made.
         EXPECT_EQ(survived, sealing == Sealing::Signed ? 2 : 1);
+        // Only where the signature has taken its place and the recipe has not: at the signature's last
+        // rename, at the recipe's first, and at the removal of the old recipe.
+        EXPECT_EQ(refused, sealing == Sealing::Signed ? 3 : 0);
     }
     EXPECT_EQ(this->device.openHandles(), 0);
 }
