@@ -60,10 +60,13 @@ Status previewCsv(PreviewProcess& process)
     return {};
 }
 
-/// The reader takes a line break for the end of a row, and a quote mark for the edge of a quoted cell.
+/// The reader takes a line break for the end of a row, and a quote mark for the edge of a quoted cell; and
+/// it would take a decimal mark that a number prints for a decimal point.
 Status checkSave(RecipeConfiguration const& configuration)
 {
-    return llvm::StringRef("\r\n\"").contains(configuration.columnSeparator) ? CONFIG_INVALID : Status{};
+    bool const readsBack = !llvm::StringRef("\r\n\"").contains(configuration.columnSeparator) &&
+                           !llvm::StringRef("0123456789+-e").contains(configuration.decimalMark);
+    return readsBack ? Status{} : CONFIG_INVALID;
 }
 
 } // namespace

@@ -68,14 +68,19 @@ TEST_P(RecipeCsv, QuotesEveryCellThatNeedsIt)
     EXPECT_THAT(dough, FieldsAre(-5, ElementsAre(0.1F, 2.0F), StrEq("a\"\r\n b")));
 }
 
-TEST_P(RecipeCsv, SeparatorThatCannotBeReadBackFailsTheSaveBeforeAnyFileCall)
+TEST_P(RecipeCsv, SeparatorOrDecimalMarkThatCannotBeReadBackFailsTheSaveBeforeAnyFileCall)
 {
     dough = {5, {1.5F, 2.0F}, "a\"b"};
     ASSERT_EQ(save(), Status{});
     std::string const old = stored();
-    for (char const* separator : {"\n", "\r", "\""}) {
-        SCOPED_TRACE(testing::PrintToString(separator));
-        settings.set("Format/ColumnSeparator", separator);
+    struct Format {
+        char const* separator;
+        char const* decimalMark;
+    };
+    for (Format const format : {Format{"\n", ","}, Format{"\r", ","}, Format{"\"", ","}, Format{";", "1"},
+                                Format{";", "-"}, Format{";", "e"}}) {
+        SCOPED_TRACE(testing::PrintToString(format.separator) + testing::PrintToString(format.decimalMark));
+        settings.set("Format/ColumnSeparator", format.separator).set("Format/DecimalMark", format.decimalMark);
         dough = {6, {0.5F, 1.0F}, "c"};
         auto const calls = device.calls();
         EXPECT_EQ(save(), krRECIPE_ERR_SAVE_DATA);
@@ -86,7 +91,7 @@ TEST_P(RecipeCsv, SeparatorThatCannotBeReadBackFailsTheSaveBeforeAnyFileCall)
     }
 
     // One that equals the decimal mark still reads back, since numbers are then quoted.
-    settings.set("Format/ColumnSeparator", ",");
+    settings.set("Format/ColumnSeparator", ",").set("Format/DecimalMark", ",");
     ASSERT_EQ(save(), Status{});
     dough = {};
     ASSERT_EQ(load(), Status{});
