@@ -179,6 +179,7 @@ Status DataRecorder::start()
         config->getSaveInterval());
     if (config->autoSave() && status.isError())
         return status;
+    std::uint32_t const adjustedInterval = timing_->getSaveInterval();
     followStorageRoom_();
 
     samplingCounter_.setPeriod(timing_->getTimePeriod());
@@ -198,9 +199,7 @@ Status DataRecorder::start()
     if (outcome == PvItemManager::Start::RestoredRowsDropped)
         Log::event(POWER_FAIL_BUFFER_UNUSABLE, info_->node()).send();
     if (config->autoSave() && status == SAVE_INTERVAL_ADJUSTED)
-        Log::bareEvent(status, info_->node())
-            .addInteger(static_cast<std::int32_t>(timing_->getSaveInterval()))
-            .send();
+        Log::bareEvent(status, info_->node()).addInteger(static_cast<std::int32_t>(adjustedInterval)).send();
     if (config->saveInitialValues())
         logByTrigger();
     return config->autoSave() ? status : Status{};

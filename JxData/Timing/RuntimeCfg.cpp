@@ -63,6 +63,7 @@ Status RuntimeCfg::setSaveInterval(Load const& load, std::uint32_t requested)
         return NO_SAVE_INTERVAL_POSSIBLE;
 
     std::uint32_t const longest = wholeSeconds(maximum);
+    saveIntervalBound_ = UINT32_MAX;
     if (requested == 0) {
         saveInterval_ = std::min(longest, MAX_SAVE_INTERVAL);
         return {};

@@ -41,10 +41,11 @@ public:
     std::uint32_t getTimePeriod() const { return period_; }
 
     /// `requested` is in seconds; 0 asks for the longest. Answers `SAVE_INTERVAL_ADJUSTED` when another
-    /// is taken, and `NO_SAVE_INTERVAL_POSSIBLE`, changing nothing, when saving cannot keep up.
+    /// is taken, and `NO_SAVE_INTERVAL_POSSIBLE`, changing nothing, when saving cannot keep up. The
+    /// interval taken lifts any bound.
     Status setSaveInterval(Load const& load, std::uint32_t requested);
-    /// Until the next call, the interval in force is at most what `load` allows, and no shorter than a
-    /// request may be; one with the buffer that the interval was set for lifts the bound.
+    /// Until the next call of either, the interval in force is at most what `load` allows, and no shorter
+    /// than a request may be; one with the buffer that the interval was set for lifts the bound.
     void boundSaveInterval(Load const& load);
     /// In force.
     std::uint32_t getSaveInterval() const { return std::min(saveInterval_, saveIntervalBound_); }

@@ -162,7 +162,11 @@ TEST_F(SaveInterval, IsBoundForTheTimeByTheRoomThatTheBufferHas)
             timing.boundSaveInterval({10, 11, room});
             intervals.push_back(timing.getSaveInterval());
         }
-        EXPECT_EQ(intervals, (std::vector<std::uint32_t>{8, 2, 10}));
+        // A new interval lifts the bound.
+        timing.boundSaveInterval({10, 11, 11});
+        ASSERT_EQ(timing.setSaveInterval({10, 11, 82'000}, 10), Status{});
+        intervals.push_back(timing.getSaveInterval());
+        EXPECT_EQ(intervals, (std::vector<std::uint32_t>{8, 2, 10, 10}));
     });
     plc.cycle();
 }

@@ -193,6 +193,25 @@ TEST_P(GrowingBack, KeepsEveryRowAndReturnsToTheConfiguredSaveInterval)
 INSTANTIATE_TEST_SUITE_P(PowerFailure, GrowingBack,
                          Values(SmallerSpell{100, false}, SmallerSpell{350, true}));
 
+TEST_F(PowerFailure, AdjustedSaveIntervalIsToldAsTheConfiguredBufferAllowsItWhileTheRingIsSmall)
+{
+    enableWithCounter();
+    Image const large = recordUnsaved(400);
+    config.set("BufferSize", 8);
+    restartWith(large);
+    record(1);
+    Image const small = recordUnsaved(100);
+
+    config.set("BufferSize", 100).set("SaveInterval", 60000);
+    restartWith(small);
+    plc.logJournal().clear();
+    start();
+    // 100 KiB hold 35 s of these rows, while 8 KiB would allow 2 s.
+    EXPECT_THAT(plc.log(), Contains(AllOf(Logged(krDATA_WRN_SAVE_INTERVAL, IsEmpty()),
+                                          Field(&Host::LogEntry::integers, ElementsAre(35)))));
+    stop();
+}
+
 TEST_F(PowerFailure, RowsOfOtherColumnsAreNeverSavedUnderTheseOnes)
 {
     variable<std::int16_t[2]>("gMore");
