@@ -80,7 +80,8 @@ TEST_P(RecipeCsv, SeparatorOrDecimalMarkThatCannotBeReadBackFailsTheSaveBeforeAn
     for (Format const format : {Format{"\n", ","}, Format{"\r", ","}, Format{"\"", ","}, Format{";", "1"},
                                 Format{";", "-"}, Format{";", "e"}}) {
         SCOPED_TRACE(testing::PrintToString(format.separator) + testing::PrintToString(format.decimalMark));
-        settings.set("Format/ColumnSeparator", format.separator).set("Format/DecimalMark", format.decimalMark);
+        settings.set("Format/ColumnSeparator", format.separator)
+            .set("Format/DecimalMark", format.decimalMark);
         dough = {6, {0.5F, 1.0F}, "c"};
         auto const calls = device.calls();
         EXPECT_EQ(save(), krRECIPE_ERR_SAVE_DATA);
