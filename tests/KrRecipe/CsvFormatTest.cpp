@@ -1,5 +1,7 @@
 #include "tests/KrRecipe/RecipeTest.h"
 
+#include <limits>
+
 namespace kora::Test {
 namespace {
 
@@ -77,8 +79,9 @@ TEST_P(RecipeCsv, SeparatorOrDecimalMarkThatCannotBeReadBackFailsTheSaveBeforeAn
         char const* separator;
         char const* decimalMark;
     };
-    for (Format const format : {Format{"\n", ","}, Format{"\r", ","}, Format{"\"", ","}, Format{";", "1"},
-                                Format{";", "-"}, Format{";", "e"}}) {
+    for (Format const format :
+         {Format{"\n", ","}, Format{"\r", ","}, Format{"\"", ","}, Format{";", "1"}, Format{";", "-"},
+          Format{";", "e"}, Format{";", "n"}, Format{";", "a"}, Format{";", "i"}, Format{";", "f"}}) {
         SCOPED_TRACE(testing::PrintToString(format.separator) + testing::PrintToString(format.decimalMark));
         settings.set("Format/ColumnSeparator", format.separator)
             .set("Format/DecimalMark", format.decimalMark);
@@ -97,6 +100,17 @@ TEST_P(RecipeCsv, SeparatorOrDecimalMarkThatCannotBeReadBackFailsTheSaveBeforeAn
     dough = {};
     ASSERT_EQ(load(), Status{});
     EXPECT_THAT(dough, FieldsAre(6, ElementsAre(0.5F, 1.0F), StrEq("c")));
+
+    // A number prints its letters in lower case, so marks in upper case read back.
+    for (char const* mark : {"E", "N", "A", "I", "F"}) {
+        SCOPED_TRACE(mark);
+        settings.set("Format/ColumnSeparator", ";").set("Format/DecimalMark", mark);
+        dough = {7, {std::numeric_limits<float>::quiet_NaN(), 1.5e30F}, "c"};
+        ASSERT_EQ(save(), Status{});
+        dough = {};
+        ASSERT_EQ(load(), Status{});
+        EXPECT_THAT(dough, FieldsAre(7, ElementsAre(IsNan(), 1.5e30F), StrEq("c")));
+    }
 }
 
 TEST_P(RecipeCsv, SkipsAndReportsABadRowAndGoesOn)
