@@ -172,16 +172,28 @@ void RecipeCore::checkAutosave_(char const* fileName)
         autosaveResult_.reset();
     if (state == AsyncState::Failed || !autosave_ || !autosave_->isDue())
         return;
-    // Nothing to save, or nowhere to save it, or a save under way: the interval passes without one.
-    if (!fileName || !*fileName || device_.isEmpty() || process_)
+    // Nothing to save, or nowhere to save it, or a save under way: the interval passes without one. Without
+    // a name or a device, a refusal told before is over.
+    if (!fileName || !*fileName || device_.isEmpty()) {
+        refusal_.reset();
+        return;
+    }
+    if (process_)
         return;
     Status const status =
         autosaveResult_.launch([&](IAsyncResult& result) { return writeAsync(&result, fileName); });
-    // No process tells of this one, so the core does, as a process tells of a failed save.
-    if (status == INVALID_FILE_NAME) {
-        Log::bareEvent(status, environment_.node).addText(fileName).addText(device_.c_str()).send();
-        alarms_.saveFailed.setDiscrete();
+    if (status != INVALID_FILE_NAME) {
+        refusal_.reset();
+        return;
     }
+
+    // No process tells of this one, so the core does, as a process tells of a failed save. Nor does a
+    // process pace the next try: the core tells of a refusal once, until the name or the device changes.
+    if (refusal_ && refusal_->name == fileName && refusal_->device == device_.c_str())
+        return;
+    refusal_ = Refusal{fileName, device_.c_str()};
+    Log::bareEvent(status, environment_.node).addText(fileName).addText(device_.c_str()).send();
+    alarms_.saveFailed.setDiscrete();
 }
 
 void RecipeCore::notifyStartLoad(llvm::StringRef file, llvm::StringRef device)

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace kora::KrRecipe {
 
@@ -72,6 +73,12 @@ private:
     std::unique_ptr<StorageProcess> process_;
     std::optional<Autosave> autosave_;
     Internal::AsyncResultImpl autosaveResult_;
+    /// The name and the device of the automatic save that was last refused and told.
+    struct Refusal {
+        std::string name;
+        std::string device;
+    };
+    std::optional<Refusal> refusal_;
     bool closing_ = false;
 };
 

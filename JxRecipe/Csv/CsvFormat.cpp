@@ -61,11 +61,13 @@ Status previewCsv(PreviewProcess& process)
 }
 
 /// The reader takes a line break for the end of a row, and a quote mark for the edge of a quoted cell; and
-/// it would take a decimal mark that a number prints for a decimal point.
+/// it would take a decimal mark that a number prints for a decimal point. A number prints digits, signs,
+/// the e of an exponent and the letters of "nan" and "inf", all in lower case; the reader looks for the
+/// mark just as it is, so "E" or "N" read back.
 Status checkSave(RecipeConfiguration const& configuration)
 {
     bool const readsBack = !llvm::StringRef("\r\n\"").contains(configuration.columnSeparator) &&
-                           !llvm::StringRef("0123456789+-e").contains(configuration.decimalMark);
+                           !llvm::StringRef("0123456789+-enaif").contains(configuration.decimalMark);
     return readsBack ? Status{} : CONFIG_INVALID;
 }
 

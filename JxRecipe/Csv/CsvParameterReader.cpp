@@ -7,7 +7,7 @@
 namespace kora::KrRecipe {
 namespace {
 
-/// A row has not four cells.
+/// A row has not four cells, or its last one was cut.
 constexpr Status ROW_MALFORMED{0x8090089AU};
 
 } // namespace
@@ -48,7 +48,7 @@ void CsvParameterReader::traverse(char const* /*type*/, IRecipeVisitor& visitor)
 {
     csv_.seek(current_->second);
     while (csv_.nextRow()) {
-        if (csv_.columnCount() != COLUMN_COUNT) {
+        if (csv_.columnCount() != COLUMN_COUNT || csv_.isCut()) {
             llvm::SmallString<32> place("Line: ");
             appendNumber(place, static_cast<std::int32_t>(csv_.position().line));
             visitor.visitFailed(place.c_str(), ROW_MALFORMED);

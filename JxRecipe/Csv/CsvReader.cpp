@@ -29,6 +29,7 @@ bool CsvReader::nextRow()
 {
     row_.clear();
     cells_.clear();
+    cut_ = false;
     beginCell_();
 
     bool afterCr = false;
@@ -52,7 +53,7 @@ bool CsvReader::nextRow()
     }
 
     // Nothing follows the last line end.
-    if (row_.empty())
+    if (row_.empty() && !cut_)
         cells_.clear();
     return !cells_.empty();
 }
@@ -68,7 +69,8 @@ void CsvReader::scanPlain_()
     next_.offset = end - text_.begin();
 }
 
-/// Takes all up to and including the closing quote. Two quotes stand for one.
+/// Takes all up to and including the closing quote. Two quotes stand for one. A text that ends before the
+/// closing quote cuts the row.
 void CsvReader::scanQuoted_()
 {
     while (next_.offset < text_.size()) {
@@ -82,6 +84,7 @@ void CsvReader::scanQuoted_()
         }
         row_ += character;
     }
+    cut_ = true;
 }
 
 Status CsvReader::readInt32(std::uint32_t index, std::int32_t& value) const

@@ -47,6 +47,9 @@ public:
     void seek(Position position) { next_ = position; }
 
     std::size_t columnCount() const { return cells_.size(); }
+    /// The text ended inside a quoted cell of this row, so that its last cell is not whole: the text was
+    /// cut short, or holds a quote mark that nothing closes.
+    bool isCut() const { return cut_; }
 
     // `index` is below `columnCount()`. A cell ends at its first zero byte, such as the fill that a
     // decryption leaves. A failed conversion tells the listener and leaves `value` alone.
@@ -71,6 +74,7 @@ private:
     Position next_;
     std::string row_;             ///< The cells, with a zero after each.
     std::vector<Position> cells_; ///< Their offsets in `row_`.
+    bool cut_ = false;
 };
 
 } // namespace kora::KrRecipe

@@ -1,5 +1,8 @@
 #include "tests/KrRecipe/RecipeTest.h"
 
+#include <cstring>
+#include <limits>
+
 namespace kora::Test {
 namespace {
 
@@ -77,8 +80,9 @@ TEST_P(RecipeCsv, SeparatorOrDecimalMarkThatCannotBeReadBackFailsTheSaveBeforeAn
         char const* separator;
         char const* decimalMark;
     };
-    for (Format const format : {Format{"\n", ","}, Format{"\r", ","}, Format{"\"", ","}, Format{";", "1"},
-                                Format{";", "-"}, Format{";", "e"}}) {
+    for (Format const format :
+         {Format{"\n", ","}, Format{"\r", ","}, Format{"\"", ","}, Format{";", "1"}, Format{";", "-"},
+          Format{";", "e"}, Format{";", "n"}, Format{";", "a"}, Format{";", "i"}, Format{";", "f"}}) {
         SCOPED_TRACE(testing::PrintToString(format.separator) + testing::PrintToString(format.decimalMark));
         settings.set("Format/ColumnSeparator", format.separator)
             .set("Format/DecimalMark", format.decimalMark);
@@ -97,6 +101,17 @@ TEST_P(RecipeCsv, SeparatorOrDecimalMarkThatCannotBeReadBackFailsTheSaveBeforeAn
     dough = {};
     ASSERT_EQ(load(), Status{});
     EXPECT_THAT(dough, FieldsAre(6, ElementsAre(0.5F, 1.0F), StrEq("c")));
+
+    // A number prints its letters in lower case, so marks in upper case read back.
+    for (char const* mark : {"E", "N", "A", "I", "F"}) {
+        SCOPED_TRACE(mark);
+        settings.set("Format/ColumnSeparator", ";").set("Format/DecimalMark", mark);
+        dough = {7, {std::numeric_limits<float>::quiet_NaN(), 1.5e30F}, "c"};
+        ASSERT_EQ(save(), Status{});
+        dough = {};
+        ASSERT_EQ(load(), Status{});
+        EXPECT_THAT(dough, FieldsAre(7, ElementsAre(IsNan(), 1.5e30F), StrEq("c")));
+    }
 }
 
 TEST_P(RecipeCsv, SkipsAndReportsABadRowAndGoesOn)
@@ -131,6 +146,54 @@ TEST_P(RecipeCsv, SkipsAndReportsABadRowAndGoesOn)
         EXPECT_THAT(plc.log(), Contains(bad.report).Times(1));
         EXPECT_THAT(plc.alarms(), ElementsAre("LoadFailedPartial"));
     }
+}
+
+TEST_P(RecipeCsv, TextCutInsideItsQuotesIsNotLoadedAndWarns)
+{
+    auto& note = variable<char[41]>("gNote");
+    parameter("gNote");
+    auto const fill = [&] {
+        dough = {5, {1.5F, 2.0F}, "x"};
+        std::strcpy(note, "Rye; 1 kg of flour, 2 l of water");
+    };
+    fill();
+    ASSERT_EQ(save(), Status{});
+    std::string const text = stored();
+    std::size_t const quote = text.rfind(";\"Rye") + 1;
+    ASSERT_EQ(text.substr(quote), "\"Rye; 1 kg of flour, 2 l of water\"");
+
+    // A cipher drops a block that is not whole, so that an encrypted file is cut at a block's end.
+    std::size_t const blockEnd = (text.size() - 2) / 16 * 16;
+    ASSERT_GT(blockEnd, quote + 1);
+    struct Cut {
+        bool encrypted;
+        std::size_t length;
+    };
+    for (Cut const cut :
+         {Cut{false, quote + 1}, Cut{false, quote + 7}, Cut{false, text.size() - 1}, Cut{true, blockEnd}}) {
+        SCOPED_TRACE(testing::PrintToString(cut.encrypted) + " " + text.substr(quote, cut.length - quote));
+        settings.set("Encryption", cut.encrypted).set("PassPhrase", "open sesame");
+        fill();
+        ASSERT_EQ(save(), Status{});
+        std::string const whole = stored();
+        dough = {};
+        std::strcpy(note, "old");
+        EXPECT_EQ(load(whole.substr(0, cut.length)), krRECIPE_WRN_LOAD_WITH_WARN);
+        EXPECT_THAT(dough, FieldsAre(5, ElementsAre(1.5F, 2.0F), StrEq("x")));
+        EXPECT_STREQ(note, "old");
+        EXPECT_THAT(plc.log(), ElementsAre(Reported(0x809008A9, {"Line: 8"}, 0x8090089A)));
+        EXPECT_THAT(plc.alarms(), ElementsAre("LoadFailedPartial"));
+
+        // Whole, the same file loads.
+        EXPECT_EQ(load(whole), Status{});
+        EXPECT_STREQ(note, "Rye; 1 kg of flour, 2 l of water");
+    }
+
+    // A quote mark that nothing closes swallows the rest of the file, which is then told.
+    settings.set("Encryption", false);
+    EXPECT_EQ(loadRows("gRecipe;gRecipe.a;INT;\"3\r\ngRecipe;gRecipe.b[0];REAL;4"),
+              krRECIPE_WRN_LOAD_WITH_WARN);
+    EXPECT_THAT(plc.log(), ElementsAre(Reported(0x809008A9, {"Line: 4"}, 0x8090089A)));
 }
 
 TEST_P(RecipeCsv, ConvertsLenientlyButNeverToAnotherValue)

@@ -2,6 +2,7 @@
 
 #include "tests/KrRecipe/RecipeTest.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace kora::Test {
@@ -183,19 +184,57 @@ TEST_F(FileBlocks, AutosaveKeepsItsIntervalAndShowsNothingOnTheBlock)
     EXPECT_EQ(saves(), before + 1);
 }
 
-TEST_F(FileBlocks, AutosaveToANameOffTheDeviceFailsAndWithoutANameOrADeviceDoesNothing)
+TEST_F(FileBlocks, AutosaveToANameOffTheDeviceFailsOnceForEachNameAndWithoutANameOrADeviceDoesNothing)
 {
-    plc.config("Oven", Csv::SECTION).set("AutoSave/Type", 1).set("AutoSave/Interval", 1);
+    plc.config("Oven", Csv::SECTION).set("AutoSave/Type", 1).set("AutoSave/Interval", 0);
     auto& recipe = fileBlock(KrRecipeCsv);
-    recipe.FileName = text("../outside");
+    auto const refusals = [&] {
+        auto const log = plc.log();
+        return static_cast<std::size_t>(
+            std::count_if(log.begin(), log.end(), [](Host::LogEntry const& entry) {
+                return entry.status == krRECIPE_ERR_INVALID_FILE_NAME;
+            }));
+    };
     auto const calls = device.calls();
-    plc.runFor(5s);
+    std::size_t told = 0;
+    struct Step {
+        char const* device;
+        char const* name;
+        bool told;
+    };
+    for (Step const step : {Step{"Recipes", "../outside", true}, Step{"Recipes", "../other", true},
+                            Step{"Recipes", "../other", false}, Step{"Spare", "../other", true},
+                            Step{"Recipes", "../other", true}}) {
+        SCOPED_TRACE(std::string(step.device) + " " + step.name);
+        recipe.DeviceName = text(step.device);
+        recipe.FileName = text(step.name);
+        plc.runFor(2s);
+        told += step.told;
+        EXPECT_EQ(refusals(), told);
+        EXPECT_EQ(plc.alarms().size(), told);
+        EXPECT_THAT(plc.log().back(), Reported(krRECIPE_ERR_INVALID_FILE_NAME, {step.name, step.device}));
+    }
     EXPECT_EQ(device.calls(), calls);
-    EXPECT_THAT(plc.alarms(), Contains("SaveFailed"));
-    EXPECT_THAT(plc.log(), Contains(Reported(krRECIPE_ERR_INVALID_FILE_NAME, {"../outside", "Recipes"})));
     EXPECT_EQ(recipe.StatusID, 0);
 
+    // Between two refusals of one name, a good name saves as before.
+    recipe.FileName = text("bread");
+    plc.runFor(1s);
+    EXPECT_GT(saves(), 1);
+    recipe.FileName = text("../other");
+    plc.runFor(1s);
+    EXPECT_EQ(refusals(), told + 1);
+
+    // Saves that fail on the device are told each time, as before.
+    recipe.FileName = text("bread");
+    device.vanish();
+    auto const failures = plc.alarms().size();
+    plc.runFor(1s);
+    EXPECT_GT(plc.alarms().size(), failures + 1);
+    device.repair();
+
     // Without a name or a device, an automatic save does nothing at all.
+    auto const before = device.calls();
     struct Target {
         char const* device;
         char const* name;
@@ -210,7 +249,7 @@ TEST_F(FileBlocks, AutosaveToANameOffTheDeviceFailsAndWithoutANameOrADeviceDoesN
         EXPECT_EQ(plc.log().size(), log);
         EXPECT_EQ(plc.alarms().size(), alarms);
     }
-    EXPECT_EQ(device.calls(), calls);
+    EXPECT_EQ(device.calls(), before);
 }
 
 } // namespace
