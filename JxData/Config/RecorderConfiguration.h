@@ -43,8 +43,12 @@ public:
     std::uint32_t const& maxFileSize() const { return maxFileSize_; }
     std::uint32_t const& maxFiles() const { return maxFiles_; }
     std::uint32_t decimalDigits() const { return decimalDigits_; }
-    /// In whole seconds.
-    std::uint32_t getSaveInterval() const { return saveInterval_ / 1000; }
+    /// In whole seconds. Less than one second counts as one, which asks for the shortest interval; only 0
+    /// asks for the longest.
+    std::uint32_t getSaveInterval() const
+    {
+        return saveInterval_ > 0 && saveInterval_ < 1000 ? 1 : saveInterval_ / 1000;
+    }
     /// Of each sample buffer, in KiB.
     std::uint32_t bufferSize() const { return bufferSize_; }
     bool powerFailSafe() const { return powerFailSafe_; }

@@ -135,6 +135,34 @@ TEST_F(Recording, SaveIntervalIsBoundedByTheRealWidthOfARow)
     EXPECT_EQ(recordedCounts(), counts(1, 2000));
 }
 
+TEST_F(Recording, SaveIntervalBelowASecondTakesTheShortest)
+{
+    struct Case {
+        std::int32_t requested;
+        std::int32_t status;
+        std::size_t filesAfter2s;
+    };
+    enableWithCounter();
+    for (Case const each : {Case{1, krDATA_WRN_SAVE_INTERVAL, 1}, Case{500, krDATA_WRN_SAVE_INTERVAL, 1},
+                            Case{999, krDATA_WRN_SAVE_INTERVAL, 1}, Case{1000, krDATA_WRN_SAVE_INTERVAL, 1},
+                            Case{2000, 0, 1}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(each.requested);
+        config.set("SaveInterval", each.requested);
+        start();
+        plc.runFor(1990ms);
+        EXPECT_THAT(files(), IsEmpty());
+        plc.runFor(20ms);
+        EXPECT_EQ(recorder.StatusID, each.status);
+        EXPECT_THAT(files(), SizeIs(each.filesAfter2s));
+        stop();
+        pulse(recorder.ErrorReset);
+        removeFiles();
+    }
+    EXPECT_THAT(plc.log(), Contains(AllOf(Logged(krDATA_WRN_SAVE_INTERVAL, IsEmpty()),
+                                          Field(&Host::LogEntry::integers, ElementsAre(2))))
+                               .Times(4));
+}
+
 TEST_F(Recording, BadInputGivesItsStatus)
 {
     struct Case {
