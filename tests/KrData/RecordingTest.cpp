@@ -2,6 +2,8 @@
 
 #include "tests/KrData/RecorderTest.h"
 
+#include <limits>
+
 namespace kora::Test {
 namespace {
 
@@ -319,6 +321,28 @@ TEST_F(Recording, LimitAlarmIsRaisedOnceAndResetWhenNoColumnViolates)
 
     stop();
     EXPECT_EQ(wildBlock.LimitStatus, krDATA_NO_LIMITS_CONFIGURED);
+}
+
+TEST_F(Recording, NotANumberLiesOutsideAnyLimits)
+{
+    auto& real = variable<float>("gReal") = 5;
+    auto& lreal = variable<double>("gLreal") = 5;
+    enable();
+    auto const& realBlock = watchPv("gReal", 0, 10);
+    auto const& lrealBlock = watchPv("gLreal", 0, 10);
+    start();
+    plc.runFor(30ms);
+    EXPECT_FALSE(recorder.Info.ValueOutsideLimits);
+
+    // Whatever its sign bit.
+    real = std::numeric_limits<float>::quiet_NaN();
+    lreal = -std::numeric_limits<double>::quiet_NaN();
+    plc.runFor(30ms);
+    EXPECT_EQ(realBlock.LimitStatus, krDATA_UPPER_LIMIT_VIOLATED);
+    EXPECT_EQ(lrealBlock.LimitStatus, krDATA_UPPER_LIMIT_VIOLATED);
+    EXPECT_TRUE(recorder.Info.ValueOutsideLimits);
+    EXPECT_THAT(plc.alarms(), ElementsAre("LimitViolated"));
+    stop();
 }
 
 TEST_F(Recording, SamplingAllocatesNothingAndADayLeavesMemoryFlat)
