@@ -65,6 +65,10 @@ public:
     bool overwriteOldestFile() const { return overwriteOldestFile_; }
     bool saveInitialValues() const { return saveInitialValues_; }
     FileType fileFormat() const { return FileType{fileFormat_}; }
+    /// The key of a setting that would make record files that no reader takes as they were meant, or
+    /// null: a column separator that holds a line break, or a decimal mark that a number prints, that is
+    /// the separator or that breaks the line. Of a longer mark the first character counts.
+    char const* unreadableRecordSetting() const;
 
     // Of PDF reports. The integers mean something to the PDF service only.
     std::int32_t font() const { return font_; }

@@ -3,6 +3,7 @@
 #include "tests/KrData/RecorderTest.h"
 
 #include <limits>
+#include <span>
 
 namespace kora::Test {
 namespace {
@@ -233,6 +234,54 @@ TEST_F(Recording, TextFormatChangesOnlyBetweenRecordings)
     record(1);
     EXPECT_EQ(content(), "sep=;\r\n\r\n\r\n\r\nTimestamp;gValue;\r\nT;1,25;\r\nT;1,25;\r\n");
     EXPECT_EQ(content("data_1.csv"), "sep=|\r\n\r\n\r\n\r\nTimestamp|gValue|\r\nT|1.3|\r\n");
+}
+
+TEST_F(Recording, FormatThatNoReaderTakesBackFailsTheStartBeforeAnyFileCall)
+{
+    struct Case {
+        char const* separator;
+        char const* mark;
+        char const* setting;
+    };
+    Case const cases[] = {
+        {";", "5", "DecimalMark"},      {";", "-", "DecimalMark"},      {";", "+", "DecimalMark"},
+        {";", "e", "DecimalMark"},      {";", "E", "DecimalMark"},      {";", "n", "DecimalMark"},
+        {";", "A", "DecimalMark"},      {";", "i", "DecimalMark"},      {";", "f", "DecimalMark"},
+        {";", "0,", "DecimalMark"},     {";", ";", "DecimalMark"},      {"|", "\n", "DecimalMark"},
+        {"\r", ",", "ColumnSeparator"}, {"\n", ",", "ColumnSeparator"}, {"\r\n", ".", "ColumnSeparator"},
+    };
+    variable<double>("gValue") = 2.5;
+    enable();
+    registerPv("gValue");
+    for (Case const& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::pair(each.separator, each.mark)));
+        config.set("ColumnSeparator", each.separator).set("DecimalMark", each.mark);
+        std::uint64_t const calls = device.calls();
+        std::size_t const logged = plc.log().size();
+        start();
+        plc.runFor(30ms);
+        EXPECT_EQ(recorder.StatusID, krDATA_ERR_CONFIG_INVALID);
+        EXPECT_EQ(recorder.Info.TotalSamples, 0U);
+        stop();
+        pulse(recorder.ErrorReset);
+        EXPECT_EQ(recorder.StatusID, 0);
+        recorder.SnapShot = true;
+        plc.cycle();
+        EXPECT_EQ(recorder.StatusID, krDATA_ERR_CONFIG_INVALID);
+        recorder.SnapShot = false;
+        plc.cycle();
+        EXPECT_EQ(device.calls(), calls);
+        std::vector<Host::LogEntry> const log = plc.log();
+        auto const refusal = Logged(krDATA_ERR_CONFIG_INVALID, ElementsAre("-", each.setting));
+        EXPECT_THAT(std::span(log).subspan(logged), ElementsAre(refusal, refusal));
+        pulse(recorder.ErrorReset);
+    }
+    EXPECT_THAT(files(), IsEmpty());
+
+    config.set("ColumnSeparator", ",").set("DecimalMark", ".");
+    record(1);
+    EXPECT_EQ(recorder.StatusID, 0);
+    EXPECT_THAT(rows(), ElementsAre("T,2.5,"));
 }
 
 TEST_F(Recording, LargeNumbersAreRoundedToTheirDigitsAndToSixteenSignificantOnes)
