@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace kora::KrData {
 
-/// The running statistics of one column. Each figure is 0 until the first value.
+/// The running statistics of one column. Each figure is 0 until the first value, and NaN from a NaN on,
+/// whatever the order of the values.
 ///
 /// The sums are taken of the distance from the first value, so that a small spread is not lost beside
 /// a large mean.
@@ -17,9 +19,12 @@ public:
         if (count_++ == 0) {
             minimum_ = maximum_ = value;
             origin_ = std::isfinite(value) ? value : 0;
+        } else if (std::isnan(value) || std::isnan(minimum_)) {
+            minimum_ = maximum_ = std::numeric_limits<double>::quiet_NaN();
+        } else {
+            minimum_ = std::min(minimum_, value);
+            maximum_ = std::max(maximum_, value);
         }
-        minimum_ = std::min(minimum_, value);
-        maximum_ = std::max(maximum_, value);
         double const distance = value - origin_;
         sum_ += distance;
         sumOfSquares_ += distance * distance;
@@ -35,7 +40,8 @@ public:
     /// Of the population.
     double stdDev() const
     {
-        return std::sqrt(std::max(perValue_(sumOfSquares_) - perValue_(sum_) * perValue_(sum_), 0.0));
+        double const variance = perValue_(sumOfSquares_) - perValue_(sum_) * perValue_(sum_);
+        return std::isnan(variance) ? variance : std::sqrt(std::max(variance, 0.0));
     }
 
 private:

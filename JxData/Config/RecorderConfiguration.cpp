@@ -1,7 +1,10 @@
 #include "JxData/Config/RecorderConfiguration.h"
 
+#include "JxBase/NumberCharacters.h"
 #include "JxBase/StringFormat.h"
 #include "JxCmp/Config/ConfigAccess.h"
+
+#include <string_view>
 
 namespace kora::KrData {
 namespace {
@@ -87,6 +90,20 @@ void RecorderConfiguration::takeRecordFormat(RecorderConfiguration const& other)
     timeStampPattern_ = other.timeStampPattern();
     fileFormat_ = other.fileFormat_;
     overwriteOldestFile_ = other.overwriteOldestFile();
+}
+
+char const* RecorderConfiguration::unreadableRecordSetting() const
+{
+    constexpr std::string_view LINE_BREAKS = "\r\n";
+    if (columnSeparator_.find_first_of(LINE_BREAKS) != std::string::npos)
+        return "ColumnSeparator";
+    // Without a mark the point stays.
+    if (decimalMark_.empty())
+        return nullptr;
+    char const mark = decimalMark_.front();
+    bool const unreadable = isNumberCharacter(mark) || LINE_BREAKS.find(mark) != std::string_view::npos ||
+                            columnSeparator_ == std::string_view(&mark, 1);
+    return unreadable ? "DecimalMark" : nullptr;
 }
 
 void RecorderConfiguration::derivePatterns_()

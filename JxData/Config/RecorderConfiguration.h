@@ -43,8 +43,12 @@ public:
     std::uint32_t const& maxFileSize() const { return maxFileSize_; }
     std::uint32_t const& maxFiles() const { return maxFiles_; }
     std::uint32_t decimalDigits() const { return decimalDigits_; }
-    /// In whole seconds.
-    std::uint32_t getSaveInterval() const { return saveInterval_ / 1000; }
+    /// In whole seconds. Less than one second counts as one, which asks for the shortest interval; only 0
+    /// asks for the longest.
+    std::uint32_t getSaveInterval() const
+    {
+        return saveInterval_ > 0 && saveInterval_ < 1000 ? 1 : saveInterval_ / 1000;
+    }
     /// Of each sample buffer, in KiB.
     std::uint32_t bufferSize() const { return bufferSize_; }
     bool powerFailSafe() const { return powerFailSafe_; }
@@ -61,6 +65,10 @@ public:
     bool overwriteOldestFile() const { return overwriteOldestFile_; }
     bool saveInitialValues() const { return saveInitialValues_; }
     FileType fileFormat() const { return FileType{fileFormat_}; }
+    /// The key of a setting that would make record files that no reader takes as they were meant, or
+    /// null: a column separator that holds a line break, or a decimal mark that a number prints, that is
+    /// the separator or that breaks the line. Of a longer mark the first character counts.
+    char const* unreadableRecordSetting() const;
 
     // Of PDF reports. The integers mean something to the PDF service only.
     std::int32_t font() const { return font_; }

@@ -172,6 +172,10 @@ Status DataRecorder::start()
     auto lock = lock_();
     RecorderState& state = *state_;
     SharedConfiguration const config = state.config;
+    if (char const* const setting = config->unreadableRecordSetting()) {
+        lock.unlock();
+        return refuseRecordFormat_(setting);
+    }
     unregisterPendingPv();
 
     Status const status = timing_->setSaveInterval(
@@ -203,6 +207,13 @@ Status DataRecorder::start()
     if (config->saveInitialValues())
         logByTrigger();
     return config->autoSave() ? status : Status{};
+}
+
+/// Files that no reader would take as they were meant are not begun.
+Status DataRecorder::refuseRecordFormat_(char const* setting) const
+{
+    Log::event(CONFIG_INVALID, info_->node()).addText(setting).send();
+    return CONFIG_INVALID;
 }
 
 /// With the lock held. Until the storage buffer has grown to its configured size, it is saved as often
@@ -304,8 +315,14 @@ Status DataRecorder::record_(Sampling sampling)
 
 Status DataRecorder::saveValues(IAsyncResult& result, bool exportData)
 {
-    if (auto const lock = lock_(); state_->device.empty())
+    auto lock = lock_();
+    if (state_->device.empty())
         return INVALID_FILE_DEVICE;
+    // A snapshot may come before any start has looked at the format.
+    char const* const setting = state_->format->unreadableRecordSetting();
+    lock.unlock();
+    if (setting)
+        return refuseRecordFormat_(setting);
     if (!result.started())
         return BUSY;
     runInIdleTime_(result, [this, exportData] { return saver_->run(exportData); });

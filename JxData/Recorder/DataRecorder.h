@@ -50,7 +50,8 @@ public:
     // Recording.
 
     /// Records unless the answer is an error; `SAVE_INTERVAL_ADJUSTED` is the only warning. Without a
-    /// reset since the last start, and with the same columns, it goes on with that recording.
+    /// reset since the last start, and with the same columns, it goes on with that recording. A record
+    /// format that files could not be read back in gives `CONFIG_INVALID`, and the log names the setting.
     Status start();
     void stop();
     bool isRecording();
@@ -74,7 +75,7 @@ public:
     // Saving.
 
     /// Queues a save or an export; the caller keeps `result` alive until it has ended. Any answer but
-    /// 0 leaves the result as it is.
+    /// 0 leaves the result as it is. The record format is refused as by `start`.
     Status saveValues(IAsyncResult& result, bool exportData);
     /// True once in each save interval, with `AutoSave` and rows to save.
     bool savePending();
@@ -95,6 +96,7 @@ private:
     void reconfigure_(IConfigReader& reader);
     void beginAnew_();
     void followStorageRoom_();
+    Status refuseRecordFormat_(char const* setting) const;
     Status record_(Sampling sampling);
     template <class Work>
     void runInIdleTime_(IAsyncResult& result, Work work);

@@ -24,12 +24,16 @@ struct DataRecorderLimits {
 
     bool areSet() const { return !isFloatZero(low) || !isFloatZero(high); }
 
+    /// A NaN lies within no limits. It counts as above them whatever its sign bit, which tells nothing, as
+    /// an input that has failed reads at the top of its range.
     Status statusOf(double value) const
     {
         if (!areSet())
             return Status::NoLimits;
         if (high < low)
             return Status::Invalid;
+        if (std::isnan(value))
+            return Status::UpperViolated;
         if (value < low)
             return Status::LowerViolated;
         return value > high ? Status::UpperViolated : Status::Within;

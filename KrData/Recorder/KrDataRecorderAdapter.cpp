@@ -122,7 +122,7 @@ void KrDataRecorderAdapter::startRecording_()
 
     Status const status = recorder_->start();
     if (status.isError())
-        return setStatus(RECORDING_FAILED);
+        return setStatus(status == CONFIG_INVALID ? status : RECORDING_FAILED);
     if (status.isWarning() && warning.isZero())
         setStatus(status);
     commandStarted();

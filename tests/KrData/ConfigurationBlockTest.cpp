@@ -60,10 +60,12 @@ TEST_F(ConfigurationBlock, RecorderTakesUpSavedValues)
     command(instance.Load);
     std::strcpy(settings.FileNamePattern, "other.csv");
     std::strcpy(settings.ColumnSeparator, "|");
+    settings.SaveInterval = 500;
     EXPECT_EQ(command(instance.Save), Status{});
 
     record(2);
     EXPECT_THAT(rows("other.csv"), ElementsAre("T|1|", "T|2|"));
+    EXPECT_EQ(recorder.StatusID, krDATA_WRN_SAVE_INTERVAL);
 }
 
 TEST_F(ConfigurationBlock, FailedCreationShowsUntilEnableFalls)

@@ -2,6 +2,9 @@
 
 #include "tests/KrData/RecorderTest.h"
 
+#include <limits>
+#include <span>
+
 namespace kora::Test {
 namespace {
 
@@ -135,6 +138,34 @@ TEST_F(Recording, SaveIntervalIsBoundedByTheRealWidthOfARow)
     EXPECT_EQ(recordedCounts(), counts(1, 2000));
 }
 
+TEST_F(Recording, SaveIntervalBelowASecondTakesTheShortest)
+{
+    struct Case {
+        std::int32_t requested;
+        std::int32_t status;
+        std::size_t filesAfter2s;
+    };
+    enableWithCounter();
+    for (Case const each : {Case{1, krDATA_WRN_SAVE_INTERVAL, 1}, Case{500, krDATA_WRN_SAVE_INTERVAL, 1},
+                            Case{999, krDATA_WRN_SAVE_INTERVAL, 1}, Case{1000, krDATA_WRN_SAVE_INTERVAL, 1},
+                            Case{2000, 0, 1}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(each.requested);
+        config.set("SaveInterval", each.requested);
+        start();
+        plc.runFor(1990ms);
+        EXPECT_THAT(files(), IsEmpty());
+        plc.runFor(20ms);
+        EXPECT_EQ(recorder.StatusID, each.status);
+        EXPECT_THAT(files(), SizeIs(each.filesAfter2s));
+        stop();
+        pulse(recorder.ErrorReset);
+        removeFiles();
+    }
+    EXPECT_THAT(plc.log(), Contains(AllOf(Logged(krDATA_WRN_SAVE_INTERVAL, IsEmpty()),
+                                          Field(&Host::LogEntry::integers, ElementsAre(2))))
+                               .Times(4));
+}
+
 TEST_F(Recording, BadInputGivesItsStatus)
 {
     struct Case {
@@ -203,6 +234,54 @@ TEST_F(Recording, TextFormatChangesOnlyBetweenRecordings)
     record(1);
     EXPECT_EQ(content(), "sep=;\r\n\r\n\r\n\r\nTimestamp;gValue;\r\nT;1,25;\r\nT;1,25;\r\n");
     EXPECT_EQ(content("data_1.csv"), "sep=|\r\n\r\n\r\n\r\nTimestamp|gValue|\r\nT|1.3|\r\n");
+}
+
+TEST_F(Recording, FormatThatNoReaderTakesBackFailsTheStartBeforeAnyFileCall)
+{
+    struct Case {
+        char const* separator;
+        char const* mark;
+        char const* setting;
+    };
+    Case const cases[] = {
+        {";", "5", "DecimalMark"},      {";", "-", "DecimalMark"},      {";", "+", "DecimalMark"},
+        {";", "e", "DecimalMark"},      {";", "E", "DecimalMark"},      {";", "n", "DecimalMark"},
+        {";", "A", "DecimalMark"},      {";", "i", "DecimalMark"},      {";", "f", "DecimalMark"},
+        {";", "0,", "DecimalMark"},     {";", ";", "DecimalMark"},      {"|", "\n", "DecimalMark"},
+        {"\r", ",", "ColumnSeparator"}, {"\n", ",", "ColumnSeparator"}, {"\r\n", ".", "ColumnSeparator"},
+    };
+    variable<double>("gValue") = 2.5;
+    enable();
+    registerPv("gValue");
+    for (Case const& each : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::pair(each.separator, each.mark)));
+        config.set("ColumnSeparator", each.separator).set("DecimalMark", each.mark);
+        std::uint64_t const calls = device.calls();
+        std::size_t const logged = plc.log().size();
+        start();
+        plc.runFor(30ms);
+        EXPECT_EQ(recorder.StatusID, krDATA_ERR_CONFIG_INVALID);
+        EXPECT_EQ(recorder.Info.TotalSamples, 0U);
+        stop();
+        pulse(recorder.ErrorReset);
+        EXPECT_EQ(recorder.StatusID, 0);
+        recorder.SnapShot = true;
+        plc.cycle();
+        EXPECT_EQ(recorder.StatusID, krDATA_ERR_CONFIG_INVALID);
+        recorder.SnapShot = false;
+        plc.cycle();
+        EXPECT_EQ(device.calls(), calls);
+        std::vector<Host::LogEntry> const log = plc.log();
+        auto const refusal = Logged(krDATA_ERR_CONFIG_INVALID, ElementsAre("-", each.setting));
+        EXPECT_THAT(std::span(log).subspan(logged), ElementsAre(refusal, refusal));
+        pulse(recorder.ErrorReset);
+    }
+    EXPECT_THAT(files(), IsEmpty());
+
+    config.set("ColumnSeparator", ",").set("DecimalMark", ".");
+    record(1);
+    EXPECT_EQ(recorder.StatusID, 0);
+    EXPECT_THAT(rows(), ElementsAre("T,2.5,"));
 }
 
 TEST_F(Recording, LargeNumbersAreRoundedToTheirDigitsAndToSixteenSignificantOnes)
@@ -291,6 +370,28 @@ TEST_F(Recording, LimitAlarmIsRaisedOnceAndResetWhenNoColumnViolates)
 
     stop();
     EXPECT_EQ(wildBlock.LimitStatus, krDATA_NO_LIMITS_CONFIGURED);
+}
+
+TEST_F(Recording, NotANumberLiesOutsideAnyLimits)
+{
+    auto& real = variable<float>("gReal") = 5;
+    auto& lreal = variable<double>("gLreal") = 5;
+    enable();
+    auto const& realBlock = watchPv("gReal", 0, 10);
+    auto const& lrealBlock = watchPv("gLreal", 0, 10);
+    start();
+    plc.runFor(30ms);
+    EXPECT_FALSE(recorder.Info.ValueOutsideLimits);
+
+    // Whatever its sign bit.
+    real = std::numeric_limits<float>::quiet_NaN();
+    lreal = -std::numeric_limits<double>::quiet_NaN();
+    plc.runFor(30ms);
+    EXPECT_EQ(realBlock.LimitStatus, krDATA_UPPER_LIMIT_VIOLATED);
+    EXPECT_EQ(lrealBlock.LimitStatus, krDATA_UPPER_LIMIT_VIOLATED);
+    EXPECT_TRUE(recorder.Info.ValueOutsideLimits);
+    EXPECT_THAT(plc.alarms(), ElementsAre("LimitViolated"));
+    stop();
 }
 
 TEST_F(Recording, SamplingAllocatesNothingAndADayLeavesMemoryFlat)

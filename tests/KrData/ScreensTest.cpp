@@ -1,6 +1,8 @@
 #include "tests/KrData/RecorderTest.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 
 namespace kora::Test {
@@ -77,6 +79,29 @@ TEST_F(RecorderScreens, ShowValuesLimitsAndStatisticsAsSamplesArrive)
     disable(tableBlock);
     EXPECT_STREQ(statistics().Data[0].Name, "");
     EXPECT_TRUE(connection.AutoRefresh);
+}
+
+TEST_F(RecorderScreens, StatisticsOfANotANumberAreNotNumbersInAnyOrder)
+{
+    constexpr double NAN_VALUE = std::numeric_limits<double>::quiet_NaN();
+    auto& value = variable<double>("gValue");
+    showScreens();
+    enable();
+    registerPv("gValue");
+    for (std::array const order : {std::array{NAN_VALUE, 1.0, 3.0}, std::array{1.0, NAN_VALUE, 3.0},
+                                   std::array{1.0, 3.0, NAN_VALUE}}) {
+        start();
+        for (double const each : order) {
+            value = each;
+            plc.cycle();
+        }
+        KrDataStatisticsUIPVItemType const item = statistics().Data[0];
+        EXPECT_THAT(
+            (std::vector{+item.Minimum, +item.Maximum, +item.Mean, +item.Range, +item.StandardDeviation}),
+            Each(IsNan()))
+            << order[0] << " " << order[1] << " " << order[2];
+        stop();
+    }
 }
 
 TEST_F(RecorderScreens, ShowOnlyTheRecorderOfTheirOwnLink)
