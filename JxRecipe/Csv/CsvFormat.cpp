@@ -61,11 +61,11 @@ Status previewCsv(PreviewProcess& process)
 }
 
 /// The reader takes a line break for the end of a row, and a quote mark for the edge of a quoted cell; and
-/// it would take a decimal mark that a number prints for a decimal point.
+/// it would take a decimal mark that a number prints, in digits or as `nan` or `inf`, for a decimal point.
 Status checkSave(RecipeConfiguration const& configuration)
 {
     bool const readsBack = !llvm::StringRef("\r\n\"").contains(configuration.columnSeparator) &&
-                           !llvm::StringRef("0123456789+-e").contains(configuration.decimalMark);
+                           !llvm::StringRef("0123456789+-eainf").contains(configuration.decimalMark);
     return readsBack ? Status{} : CONFIG_INVALID;
 }
 

@@ -78,7 +78,7 @@ TEST_P(RecipeCsv, SeparatorOrDecimalMarkThatCannotBeReadBackFailsTheSaveBeforeAn
         char const* decimalMark;
     };
     for (Format const format : {Format{"\n", ","}, Format{"\r", ","}, Format{"\"", ","}, Format{";", "1"},
-                                Format{";", "-"}, Format{";", "e"}}) {
+                                Format{";", "-"}, Format{";", "e"}, Format{";", "n"}, Format{";", "f"}}) {
         SCOPED_TRACE(testing::PrintToString(format.separator) + testing::PrintToString(format.decimalMark));
         settings.set("Format/ColumnSeparator", format.separator)
             .set("Format/DecimalMark", format.decimalMark);
@@ -114,6 +114,7 @@ TEST_P(RecipeCsv, SkipsAndReportsABadRowAndGoesOn)
         {"gRecipe.a;DINT;1", Reported(0x809008A3, {"gRecipe.a"})},
         {"gRecipe.a;Int;1", Reported(0x809008A2, {"Int", "gRecipe.a"})},
         {"gRecipe.b[0];REAL;1e39", Reported(0x809008A4, {"gRecipe.b[0]"})},
+        {"gRecipe.b[0];REAL;-1e309", Reported(0x8090089E, {"-1e309", "bread.csv"})},
         {"gRecipe.b[0];REAL;1,5,", Reported(0x8090089E, {"1,5,", "bread.csv"})},
         {"gRecipe.b[0];REAL;" + longNumber, Reported(0x8090089E, {longNumber, "bread.csv"})},
         {"gRecipe.b;REAL;1", Reported(0x809008A3, {"gRecipe.b"})},

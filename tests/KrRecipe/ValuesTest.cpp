@@ -45,7 +45,8 @@ protected:
     {
         using Limits = std::numeric_limits<T>;
         addExtremes<T>();
-        add<T>({Limits::min(), Limits::denorm_min(), -T{0}, T{1} / 3, Limits::quiet_NaN()});
+        add<T>({Limits::min(), Limits::denorm_min(), -T{0}, T{1} / 3, Limits::quiet_NaN(), Limits::infinity(),
+                -Limits::infinity()});
     }
 
     std::vector<std::string> contents() const
