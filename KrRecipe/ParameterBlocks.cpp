@@ -112,11 +112,13 @@ private:
         if (!service)
             return ACTIVATION_FAILED;
         onServiceCreated_(*service);
-        if (Status const status = service->registerPVName(pvName, category); status.isNegative()) {
+        Status const status = service->registerPVName(pvName, category);
+        if (status.isError()) {
             onRegistrationFailed_();
             return status == NO_PV_AT_ADDRESS ? INVALID_PV_NAME : status;
         }
-        return {};
+        // A warning shows in `StatusID` until `ErrorReset`; the parameter takes part all the same.
+        return status.isWarning() ? status : Status{};
     }
 
     void notifyUpdate() final { update_.request(); }

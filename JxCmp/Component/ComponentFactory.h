@@ -59,11 +59,12 @@ private:
 
     Status activate(IRegistry& node) override
     {
-        if (Status const status = component_().attachTo(node); status.isNegative())
+        Status const status = component_().attachTo(node);
+        if (status.isError())
             return status;
         clearDiagnostics(block_);
         component_().listenForServices();
-        return {};
+        return status.isWarning() ? status : Status{};
     }
 
     ComponentType::Enum type() const override { return component_().componentType(); }

@@ -9,7 +9,8 @@
 namespace kora::KrRecipe {
 namespace {
 
-using Title = CsvParameterReader::Title;
+/// The text does not begin with the title row.
+constexpr Status NOT_A_RECIPE{0xC09008BCU};
 
 CsvOptions optionsOf(RecipeConfiguration const& configuration)
 {
@@ -42,19 +43,20 @@ Status readCsv(ReadProcess& process)
     if (Status const status = process.verify(input); status.isNegative())
         return process.fail(status);
 
-    CsvParameterReader reader(text, optionsOf(process.configuration()), Title::Skipped, process.listener(),
+    CsvParameterReader reader(text, optionsOf(process.configuration()), process.listener(),
                               process.file().path.c_str());
+    if (!reader.isRecipe())
+        return process.fail(NOT_A_RECIPE);
     process.readParameters(reader, input.size());
     return process.conclude();
 }
 
-/// A file that cannot be read has an empty header.
+/// A file that cannot be read, or that is no recipe, has an empty header.
 Status previewCsv(PreviewProcess& process)
 {
     std::string text;
     if (!RecipeInput(process.configuration()).readAll(process.file(), text).isNegative()) {
-        CsvParameterReader reader(text, optionsOf(process.configuration()), Title::Searched,
-                                  process.listener(), "");
+        CsvParameterReader reader(text, optionsOf(process.configuration()), process.listener(), "");
         process.readHeader(reader);
     }
     return {};

@@ -10,19 +10,33 @@ namespace {
 /// A row has not four cells, or its last one was cut.
 constexpr Status ROW_MALFORMED{0x8090089AU};
 
+constexpr llvm::StringLiteral BYTE_ORDER_MARK("\xEF\xBB\xBF");
+constexpr llvm::StringLiteral TITLES[] = {"Parameter", "Field", "DataType", "Value"};
+
 } // namespace
 
-CsvParameterReader::CsvParameterReader(llvm::StringRef text, CsvOptions options, Title title,
-                                       StatusListener& listener, llvm::StringRef fileName)
-    : csv_(text, options, this), listener_(listener), fileName_(fileName)
+CsvParameterReader::CsvParameterReader(llvm::StringRef text, CsvOptions options, StatusListener& listener,
+                                       llvm::StringRef fileName)
+    : csv_(text.startswith(BYTE_ORDER_MARK) ? text.drop_front(BYTE_ORDER_MARK.size()) : text, options, this),
+      listener_(listener), fileName_(fileName), isRecipe_(readTitle_())
 {
-    if (title == Title::Skipped)
-        csv_.nextRow();
     searched_ = csv_.position();
+}
+
+bool CsvParameterReader::readTitle_()
+{
+    if (!csv_.nextRow() || csv_.columnCount() != COLUMN_COUNT)
+        return false;
+    for (std::uint32_t column = PARAMETER; column < COLUMN_COUNT; ++column)
+        if (!TITLES[column].equals_insensitive(csv_.readUtf8(column)))
+            return false;
+    return true;
 }
 
 bool CsvParameterReader::seek(llvm::StringRef name)
 {
+    if (!isRecipe_)
+        return false;
     current_ = index_.find(std::string_view(name));
     if (current_ == index_.end())
         current_ = searchOn_(name);

@@ -10,21 +10,21 @@ namespace kora::KrRecipe {
 /// Reads the rows of a CSV recipe. A parameter begins at the first row with its name, which is taken for
 /// its type row, and ends before the next well-formed row with another.
 ///
+/// A text is a recipe only if its first row is the title row. That row may stand as a spreadsheet leaves
+/// it: after a byte order mark, quoted, in any letter case. A text that a wrong key deciphered, or a file
+/// of something else, does not begin with it, and offers no parameter.
+///
 /// The search goes through the text once and remembers what it passes, so the cost of a load grows with
 /// the size of the file alone.
 class CsvParameterReader final : public IRecipeReader,
                                  private IParameterValue,
                                  private ICsvValidationListener {
 public:
-    enum class Title {
-        Skipped,
-        Searched, ///< The first row may be a parameter's.
-    };
-
     /// `text` and `fileName`, which is for messages, outlive the reader.
-    CsvParameterReader(llvm::StringRef text, CsvOptions options, Title title, StatusListener& listener,
+    CsvParameterReader(llvm::StringRef text, CsvOptions options, StatusListener& listener,
                        llvm::StringRef fileName);
 
+    bool isRecipe() const { return isRecipe_; }
     bool seek(llvm::StringRef name) override;
     void traverse(char const* type, IRecipeVisitor& visitor) override;
 
@@ -40,6 +40,7 @@ private:
     /// Where each parameter's values start.
     using Index = std::map<std::string, CsvReader::Position, std::less<>>;
 
+    bool readTitle_();
     Index::const_iterator searchOn_(std::string_view name);
 
     Status valueAsInt32(std::int32_t& value) override { return csv_.readInt32(VALUE, value); }
@@ -53,6 +54,7 @@ private:
     CsvReader csv_;
     StatusListener& listener_;
     llvm::StringRef const fileName_;
+    bool const isRecipe_;
     Index index_;
     CsvReader::Position searched_; ///< The index has every name before it.
     Index::const_iterator current_;

@@ -1,6 +1,8 @@
 #include "JxRecipe/Csv/CsvReader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -131,8 +133,11 @@ Status CsvReader::readFloat64(std::uint32_t index, double& value) const
         text[mark] = '.';
 
     char* end = nullptr;
+    errno = 0;
     double const parsed = std::strtod(text, &end);
-    if (!isComplete(text, end))
+    // A number beyond the range of an LREAL is no infinity, though the conversion rounds it to one.
+    bool const overflows = std::isinf(parsed) && errno == ERANGE;
+    if (!isComplete(text, end) || overflows)
         return fail_(index, CELL_NOT_FLOAT);
     value = parsed;
     return {};

@@ -7,9 +7,11 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <type_traits>
 
 namespace kora::KrRecipe {
 namespace {
@@ -73,8 +75,10 @@ Status loadNumber(PvInfo const& pv, IParameterValue& value)
     Carried carried{};
     if ((value.*Carrier<Carried>::convert)(carried).isNegative())
         return {};
-    // A NaN passes.
-    if (carried < static_cast<Carried>(Limits::lowest()) || carried > static_cast<Carried>(Limits::max()))
+    // A NaN passes, and so does an infinity, which a REAL holds as well as an LREAL.
+    bool const isInfinite = std::is_floating_point_v<Carried> && std::isinf(carried);
+    if (!isInfinite &&
+        (carried < static_cast<Carried>(Limits::lowest()) || carried > static_cast<Carried>(Limits::max())))
         return VALUE_OUT_OF_RANGE;
     auto const stored = static_cast<Stored>(carried);
     std::memcpy(memoryOf(pv), &stored, sizeof stored);

@@ -22,7 +22,8 @@ public:
     static constexpr VN::IfIdentifierType id_{SERVICE_VERSION, 0x0FE8709D};
     static constexpr char const* NAME = "kora.Recipe.ParameterService";
 
-    // Only the deferred context registers.
+    // Only the deferred context registers. A PV that every save would leave empty, such as a LINT, is
+    // registered all the same, with the warning `EMPTY_RECIPE`.
     virtual Status registerPVName(char const* name, char const* category) = 0;
     virtual Status registerPVAddress(std::uintptr_t address, char const* category) = 0;
 

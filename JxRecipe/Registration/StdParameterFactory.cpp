@@ -12,6 +12,18 @@ namespace {
 
 constexpr std::size_t PV_NAME_SIZE = 256;
 
+/// A PV of a type that recipes do not carry, such as a LINT, or an array of it: its parameter stays empty.
+/// Within a structure, such a member is left out without a word, as the others fill the parameter.
+bool carriesNothing(char const* name)
+{
+    PvType type{};
+    std::uint32_t length = 0;
+    std::uint32_t dimension = 0;
+    if (Runtime::PV_ninfo(name, &type, &length, &dimension) != Runtime::DONE)
+        return false;
+    return type == PvType::Lint || type == PvType::Ulint || type == PvType::Lword;
+}
+
 class StdParameterProviderService final : public ServiceBase<IParameterProvider> {
 public:
     StdParameterProviderService(IParameterChangeListener& listener, llvm::StringRef category)
@@ -86,8 +98,7 @@ public:
             return DATA_MISSING;
         if (!PvSystem::isPvNameValid(name))
             return INVALID_PV_NAME;
-        provider_.addParameter(name, category);
-        return {};
+        return addParameter_(name, category);
     }
 
     Status registerPVAddress(std::uintptr_t address, char const* category) override
@@ -97,13 +108,19 @@ public:
         char name[PV_NAME_SIZE] = {};
         if (pvNames_->getName(name, sizeof name, address, 0, true).isNegative())
             return NO_PV_AT_ADDRESS;
-        provider_.addParameter(name, category);
-        return {};
+        return addParameter_(name, category);
     }
 
     void confirmSave() override { provider_.confirmSave(); }
 
 private:
+    /// Keeps every parameter, and warns of one that a save would leave empty.
+    Status addParameter_(char const* name, char const* category)
+    {
+        provider_.addParameter(name, category);
+        return carriesNothing(name) ? EMPTY_RECIPE : Status{};
+    }
+
     Pelon::Pointer<IPVNameService> const pvNames_;
     StdParameterProviderService& provider_;
 };

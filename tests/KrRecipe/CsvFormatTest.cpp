@@ -129,6 +129,7 @@ TEST_P(RecipeCsv, SkipsAndReportsABadRowAndGoesOn)
         {"gRecipe.a;DINT;1", Reported(0x809008A3, {"gRecipe.a"})},
         {"gRecipe.a;Int;1", Reported(0x809008A2, {"Int", "gRecipe.a"})},
         {"gRecipe.b[0];REAL;1e39", Reported(0x809008A4, {"gRecipe.b[0]"})},
+        {"gRecipe.b[0];REAL;-1e309", Reported(0x8090089E, {"-1e309", "bread.csv"})},
         {"gRecipe.b[0];REAL;1,5,", Reported(0x8090089E, {"1,5,", "bread.csv"})},
         {"gRecipe.b[0];REAL;" + longNumber, Reported(0x8090089E, {longNumber, "bread.csv"})},
         {"gRecipe.b;REAL;1", Reported(0x809008A3, {"gRecipe.b"})},
@@ -245,7 +246,7 @@ TEST_P(RecipeCsv, ReadsEachParameterFromItsFirstRunOfRows)
     auto& absent = variable<std::int16_t>("gAbsent") = 9;
     parameter("gAbsent");
     parameter("gEarly");
-    EXPECT_EQ(load("gRecipe;the title;is not;read\r\n"
+    EXPECT_EQ(load("Parameter;Field;DataType;Value\r\n"
                    "gEarly;gEarly;INT;1\r\n"
                    "gEarly;gEarly;INT;2\r\n"
                    "gRecipe;gRecipe.a;INT;3\r\n"
@@ -258,7 +259,30 @@ TEST_P(RecipeCsv, ReadsEachParameterFromItsFirstRunOfRows)
     EXPECT_THAT(dough, FieldsAre(0, ElementsAre(4, 0), _));
     EXPECT_EQ(device.calls(Host::FileCall::Read), 1);
 
-    EXPECT_EQ(load(""), krRECIPE_WRN_NO_PV_FOUND);
+    EXPECT_EQ(load("Parameter;Field;DataType;Value"), krRECIPE_WRN_NO_PV_FOUND);
+}
+
+TEST_P(RecipeCsv, FileWithoutItsTitleRowIsNoRecipe)
+{
+    std::string const rows = "\r\ngRecipe;$Type;STRING;PvParameter\r\ngRecipe;gRecipe.a;INT;7";
+    for (char const* title :
+         {"\xEF\xBB\xBFParameter;Field;DataType;Value", "\"Parameter\";\"Field\";DataType;\"Value\"",
+          "\xEF\xBB\xBF\"PARAMETER\";field;datatype;Value"}) {
+        SCOPED_TRACE(title);
+        dough.a = 0;
+        EXPECT_EQ(load(title + rows), Status{});
+        EXPECT_EQ(dough.a, 7);
+    }
+    for (char const* title : {"", "Parameter,Field,DataType,Value", "Parameter;Field;DataType",
+                              "Parameter;Field;Type;Value", "gRecipe;$Type;STRING;PvParameter"}) {
+        SCOPED_TRACE(title);
+        dough.a = 0;
+        EXPECT_EQ(load(title + rows), krRECIPE_ERR_LOAD_DATA);
+        EXPECT_THAT(plc.log(),
+                    ElementsAre(Reported(krRECIPE_ERR_LOAD_DATA, {"bread.csv", "Recipes"}, 0xC09008BC)));
+        EXPECT_THAT(plc.alarms(), ElementsAre("LoadFailed"));
+        EXPECT_EQ(dough.a, 0);
+    }
 }
 
 TEST_P(RecipeCsv, HeaderIsCutToItsFieldsAndSkipsAMistypedOne)

@@ -84,6 +84,47 @@ TEST_F(ParameterBlocks, ActivationNeedsAPvThatIsNotRegisteredYet)
     EXPECT_EQ(late.StatusID, krRECIPE_ERR_ACTIVATION);
 }
 
+TEST_F(ParameterBlocks, PvThatARecipeCannotHoldRegistersWithAWarning)
+{
+    struct Mixed {
+        std::int64_t big;
+        std::int16_t small;
+    };
+    variable<std::int64_t>("gLint");
+    variable<std::uint64_t>("gUlint");
+    variable<std::uint64_t>("gLword", Host::PvType::Lword);
+    variable<std::int64_t[2]>("gLints");
+    variable<Mixed>("gMixed", Host::structure<Mixed>({{"big", &Mixed::big}, {"small", &Mixed::small}}));
+    auto& lint = parameter("gLint");
+    auto& ulint = parameter("gUlint");
+    auto& lword = parameter("gLword");
+    auto& lints = parameter("gLints");
+    auto& mixed = parameter("gMixed");
+    settle();
+    auto const expectWarned = [](auto const& block) {
+        EXPECT_TRUE(block.Active);
+        EXPECT_EQ(block.StatusID, krRECIPE_WRN_EMPTY_RECIPE);
+        EXPECT_EQ(block.Info.Diag.StatusID.ID, krRECIPE_WRN_EMPTY_RECIPE);
+        EXPECT_FALSE(block.Error);
+    };
+    expectWarned(lint);
+    expectWarned(ulint);
+    expectWarned(lword);
+    expectWarned(lints);
+    EXPECT_EQ(mixed.StatusID, krRECIPE_NO_ERROR) << "a structure is saved with its other members";
+
+    // Each parameter still takes part, empty.
+    EXPECT_EQ(save(recipe), Status{});
+    std::string const stored = readFile(file("bread.csv"));
+    for (char const* name : {"gLint", "gUlint", "gLword", "gLints"})
+        EXPECT_THAT(stored, HasSubstr(std::string(name) + ";$Type;STRING;PvParameter\r\n"));
+    EXPECT_THAT(stored, HasSubstr("gMixed;gMixed.small;INT;0"));
+
+    lint.ErrorReset = true;
+    plc.cycle();
+    EXPECT_EQ(lint.StatusID, krRECIPE_NO_ERROR);
+}
+
 TEST_F(ParameterBlocks, UpdateIsAPulseOfOneCycleInItsCategory)
 {
     auto& concerned = parameter<Sync>("gHeat", "bread");

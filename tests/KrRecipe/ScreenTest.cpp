@@ -405,6 +405,21 @@ TEST_F(RecipeScreen, PreviewEndsOnTheLastSelectionEvenAfterAFailure)
     EXPECT_EQ(module.heap().allocations, allocations);
 }
 
+TEST_F(RecipeScreen, PreviewOfAFileThatIsNoRecipeShowsNoHeader)
+{
+    std::string const header = "KrRecipe.Header;$Type;STRING;HeaderData\r\nKrRecipe.Header;Name;STRING;";
+    writeFile(file("a.csv"), "Parameter;Field;DataType;Value\r\n" + header + "genuine");
+    writeFile(file("b.csv"), header + "untitled");
+    ui.UISetup.AutoLoadHeader = true;
+    open();
+    ASSERT_THAT(shown(), ElementsAre("a.csv", "b.csv"));
+    settle();
+    EXPECT_STREQ(screen.Recipe.Header.Name, "genuine");
+    list.SelectedIndex = 1;
+    settle();
+    EXPECT_STREQ(screen.Recipe.Header.Name, "");
+}
+
 TEST_F(RecipeScreen, WaitsForItsRecipeBlockAndItsConnection)
 {
     recipe.Enable = false;

@@ -276,8 +276,54 @@ TYPED_TEST(RecipeStorage, NoPvChangesWithoutTheRightSignatureAndKey)
     ASSERT_EQ(this->save(), Status{});
     this->heat = 0;
     this->settings.set("PassPhrase", "open barley");
-    EXPECT_THAT(this->load(), AnyOf(krRECIPE_WRN_NO_PV_FOUND, krRECIPE_ERR_LOAD_DATA));
+    EXPECT_EQ(this->load(), krRECIPE_ERR_LOAD_DATA);
     EXPECT_EQ(this->heat, 0);
+}
+
+TYPED_TEST(RecipeStorage, FileThatTheKeyDoesNotOpenOrThatIsNoRecipeFailsTheLoadAndChangesNothing)
+{
+    auto& header = *(this->recipe.Header = &this->template keep<KrRecipeHeaderType>({"Rye", "dark", "2", 7}));
+    this->settings.set("PassPhrase", "open sesame");
+    ASSERT_EQ(this->save(), Status{});
+    std::string const plain = this->stored();
+    this->settings.set("Encryption", true);
+    ASSERT_EQ(this->save(), Status{});
+    std::string const sealed = this->stored();
+
+    struct Case {
+        char const* what;
+        std::string content;
+        bool encryption;
+        char const* passPhrase;
+    };
+    Case const cases[] = {
+        {"another key", sealed, true, "open barley"},
+        {"a plain file", plain, true, "open sesame"},
+        {"notes", "just some notes", false, ""},
+        {"nothing", "", false, ""},
+    };
+    for (Case const& file : cases) {
+        for (bool const headerOnly : {false, true}) {
+            SCOPED_TRACE(std::string(file.what) + (headerOnly ? ", header only" : ""));
+            this->settings.set("Encryption", file.encryption).set("PassPhrase", file.passPhrase);
+            this->recipe.LoadType = static_cast<decltype(this->recipe.LoadType)>(headerOnly);
+            this->heat = 0;
+            header = {"mine", "", "", 1};
+            EXPECT_EQ(this->load(file.content), krRECIPE_ERR_LOAD_DATA);
+            EXPECT_THAT(this->plc.log(), Contains(this->failureOfFile(krRECIPE_ERR_LOAD_DATA, _)));
+            EXPECT_THAT(this->plc.alarms(), ElementsAre("LoadFailed"));
+            EXPECT_EQ(this->heat, 0);
+            EXPECT_THAT(header, FieldsAre(StrEq("mine"), StrEq(""), StrEq(""), 1));
+            EXPECT_STREQ(this->recipe.Info.LastLoadedRecipe, "");
+        }
+    }
+
+    this->settings.set("Encryption", true).set("PassPhrase", "open sesame");
+    this->recipe.LoadType = {};
+    EXPECT_EQ(this->load(sealed), Status{});
+    EXPECT_EQ(this->heat, 230);
+    EXPECT_THAT(header, FieldsAre(StrEq("Rye"), StrEq("dark"), StrEq("2"), 7));
+    EXPECT_STREQ(this->recipe.Info.LastLoadedRecipe, TypeParam::FILE_NAME);
 }
 
 TYPED_TEST(RecipeStorage, AuditNamesTheFileTheDeviceAndTheUser)

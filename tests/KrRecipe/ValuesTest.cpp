@@ -45,7 +45,8 @@ protected:
     {
         using Limits = std::numeric_limits<T>;
         addExtremes<T>();
-        add<T>({Limits::min(), Limits::denorm_min(), -T{0}, T{1} / 3, Limits::quiet_NaN()});
+        add<T>({Limits::min(), Limits::denorm_min(), -T{0}, T{1} / 3, Limits::quiet_NaN(), Limits::infinity(),
+                -Limits::infinity()});
     }
 
     std::vector<std::string> contents() const
@@ -185,7 +186,7 @@ TEST_P(RecipeValues, ASaveSkipsWhatItCannotReadAndStaysWithinEachText)
         EXPECT_THAT(plc.log(), Contains(Logged(Status{0x809008A6U}, ElementsAre(skipped))));
     EXPECT_THAT(plc.alarms(), ElementsAre("SaveFailedPartial"));
 
-    writeFile(file("bread.csv"), "\r\ngOdd\r\ngOdd;gOdd.nowhere;INT;1");
+    writeFile(file("bread.csv"), "Parameter;Field;DataType;Value\r\ngOdd\r\ngOdd;gOdd.nowhere;INT;1");
     EXPECT_EQ(load(csv), GetParam() ? krRECIPE_ERR_LOAD_WITH_ERRORS : krRECIPE_WRN_LOAD_WITH_WARN);
 }
 
