@@ -29,9 +29,11 @@ Status FileWriter::write()
     return logFailure_(store_());
 }
 
+/// The batch that has brought the file to the limit is in its size already.
 bool FileWriter::isFull() const
 {
-    return filesLeft() == 0 && (reachesSizeLimit_() || getFileNumber() > series().fileLimit);
+    return filesLeft() == 0 &&
+           (std::uint64_t{getFileSize()} >= sizeLimitBytes_() || getFileNumber() > series().fileLimit);
 }
 
 Status FileWriter::store_()
@@ -83,7 +85,12 @@ Status FileWriter::writeNewFile_(Storage::IOutStream& stream) const
 
 bool FileWriter::reachesSizeLimit_() const
 {
-    return std::uint64_t{getFileSize()} + text_.size() >= std::uint64_t{sizeLimit_} * KIB;
+    return std::uint64_t{getFileSize()} + text_.size() >= sizeLimitBytes_();
+}
+
+std::uint64_t FileWriter::sizeLimitBytes_() const
+{
+    return std::uint64_t{sizeLimit_} * KIB;
 }
 
 Status FileWriter::logFailure_(Status status) const

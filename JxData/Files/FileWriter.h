@@ -11,7 +11,8 @@ namespace kora::KrData {
 inline constexpr llvm::StringLiteral RECORD_FILE_START = "sep=";
 
 /// Writes CSV record files: each begins with the header text and the description line, and takes batches
-/// until the next one would bring it to the size limit. The last file of a finite recording takes all.
+/// until the next one would bring it to the size limit. The last file of a finite recording takes each
+/// batch until its own size has reached the limit; the recording is then full.
 class FileWriter final : public FileCreator {
 public:
     /// `sizeLimit` is in KiB, and follows the configuration.
@@ -33,7 +34,9 @@ private:
     Status store_();
     Status append_(File& file);
     Status writeNewFile_(Storage::IOutStream& stream) const;
+    /// Whether the next batch would bring the current file to the limit.
     bool reachesSizeLimit_() const;
+    std::uint64_t sizeLimitBytes_() const;
     Status logFailure_(Status status) const;
 
     std::uint32_t const& sizeLimit_;

@@ -148,7 +148,8 @@ TEST_F(Rotation, FiniteRecordingEndsWithItsLastFile)
         stop();
         EXPECT_EQ(files().size(), std::max(limit, 1));
         EXPECT_EQ(recordedCounts(), counts(1, samples));
-        EXPECT_EQ(samples, limit == 0 ? 200 : 800);
+        // Two saves fit into the first file; the last one takes the third, which fills it.
+        EXPECT_EQ(samples, limit == 0 ? 200 : 1000);
         for (std::string const& file : files())
             std::filesystem::remove(path(file));
     }
