@@ -48,11 +48,11 @@ Status FileCreator::recover()
 Status FileCreator::checkPattern() const
 {
     // A time prints colons of its own, so only the pattern's own text may name another device.
-    if (Status const status =
-            checkName_(FileNames::wildcards(series_.pattern), Filesystem::DevicePrefix::Any);
+    std::string const& configured = series_.configuredPattern;
+    if (Status const status = checkName_(FileNames::wildcards(configured), Filesystem::DevicePrefix::Any);
         status.isNegative())
         return status;
-    std::optional<std::string> const name = FileNames::printName(series_.pattern);
+    std::optional<std::string> const name = FileNames::printName(configured);
     return name ? checkName_(*name) : Status{};
 }
 
@@ -60,7 +60,7 @@ Status FileCreator::checkName_(std::string const& name, Filesystem::DevicePrefix
 {
     if (Filesystem::Path::staysOnDevice(name, refused))
         return {};
-    Log::bareEvent(FILE_NAME_NOT_GENERATED, series_.info.node()).addText(series_.pattern).send();
+    Log::bareEvent(FILE_NAME_NOT_GENERATED, series_.info.node()).addText(series_.configuredPattern).send();
     return FILE_NAME_NOT_GENERATED;
 }
 

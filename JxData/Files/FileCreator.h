@@ -18,6 +18,9 @@ struct FileSeries {
     std::string const& pattern;
     std::uint32_t const& fileLimit; ///< 0 counts as 1.
     InfoProvider const& info;
+    /// The pattern that the user set, of which `pattern` is a form with the module's own text in front
+    /// ("Exported") or another extension. Only it decides whether names stay on the device.
+    std::string const& configuredPattern;
 };
 
 /// What all writers share: it names the files of a recording, counts them and rotates them.
@@ -47,10 +50,10 @@ protected:
     /// current one. Must have succeeded before a file is written.
     Status recover();
 
-    /// Refuses a pattern whose names could leave the device, before any file call, and logs it: one whose
-    /// own text begins with a device ("USB1:"), or whose name begins with a drive ("C:"), a slash or a
-    /// backslash, or has a ".." component. Each name that the pattern then gives is held to the same test
-    /// before it is used.
+    /// Refuses a configured pattern whose names could leave the device, before any file call, and logs it:
+    /// one whose own text begins with a device ("USB1:"), or whose name begins with a drive ("C:"), a slash
+    /// or a backslash, or has a ".." component. Each name that the pattern then gives is held to the same
+    /// test before it is used.
     Status checkPattern() const;
     /// Starts the next file, which becomes the current one. A failure changes nothing.
     Status create(DeviceFile::Content content);

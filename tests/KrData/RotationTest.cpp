@@ -65,11 +65,16 @@ TEST_F(Rotation, PatternThatCouldLeaveTheDeviceFailsTheSaveBeforeAnyFileIsMade)
             SCOPED_TRACE(pattern);
             config.set("FileNamePattern", pattern).set("Format/FileType", type);
             std::size_t const earlier = plc.log().size();
-            record(1);
+            start();
+            pulse(recorder.SnapShot);
+            stop();
             EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
+            // The snapshot's refusal names the pattern that the user set.
             std::vector const log = plc.log();
-            EXPECT_THAT(std::vector(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end()),
-                        Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre(pattern))));
+            EXPECT_THAT(
+                std::vector(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end()),
+                AllOf(Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre(pattern))),
+                      Not(Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre("Exported" + pattern))))));
             disable(recorder); // Without the rows that wait.
             restart();
         }
@@ -91,6 +96,8 @@ TEST_F(Rotation, TimesWithColonsNameRecordsAndSnapshots)
         {"Line%H:%M.csv", "Line08:00"},
         {"Shift%R.csv", "Shift08:00"},
         {"%T.csv", "08:00:00"},
+        // Only "Exported" stands in front of the snapshot's name, which is not the name of a device.
+        {"1A:%Y.csv", "1A:2025"},
     };
     enableWithCounter();
     for (auto const type : {krDATA_FILE_TYPE_CSV, krDATA_FILE_TYPE_PDF}) {
