@@ -15,7 +15,8 @@ struct FileConcept::Writers {
     Writers(RecorderConfiguration const& config, InfoProvider const& info, std::string const& device)
         : csv({device, config.filePattern(), config.maxFiles(), info, config.filePattern()},
               config.maxFileSize()),
-          encrypted({device, config.filePattern(), NO_FILE_LIMIT, info, config.filePattern()}),
+          encrypted({device, config.filePattern(), NO_FILE_LIMIT, info, config.filePattern()},
+                    config.pdfFilePattern()),
           pdf({device, config.pdfFilePattern(), config.maxFiles(), info, config.filePattern()}, config,
               encrypted),
           exportCsv({device, config.exportedFilePattern(), NO_FILE_LIMIT, info, config.filePattern()},

@@ -92,7 +92,7 @@ Status FileCreator::removeDraftAfter_(Status status) const
 
 DeviceFile FileCreator::draft() const
 {
-    return {series_.device, FileNames::scratchName(series_.pattern, ".tmp")};
+    return {series_.device, FileNames::draftName(series_.pattern)};
 }
 
 Status FileCreator::publishDraft()
