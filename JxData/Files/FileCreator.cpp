@@ -36,8 +36,15 @@ Status FileCreator::recover()
     if (!interrupted_)
         return {};
     std::uint32_t const count = ring_ ? std::min(getFileNumber(), fileLimit_()) : 1;
-    if (Status const status = listFiles(series_.device, series_.pattern, count, files_); status.isNegative())
+    std::deque<DeviceFile> named;
+    if (Status const status = listFiles(series_.device, series_.pattern, NO_FILE_LIMIT, named);
+        status.isNegative())
         return status;
+    std::deque<DeviceFile> own;
+    for (auto file = named.rbegin(); file != named.rend() && own.size() < count; ++file)
+        if (isOwnFile(*file))
+            own.push_front(std::move(*file));
+    files_ = std::move(own);
     if (!files_.empty())
         current_ = files_.back();
     interrupted_ = false;

@@ -46,9 +46,13 @@ protected:
     std::uint32_t filesLeft() const;
     void setFileSize(std::uint32_t size) { size_ = size; }
 
-    /// Once after `setFileNumber`, finds the files of the interrupted recording; its newest becomes the
-    /// current one. Must have succeeded before a file is written.
+    /// Once after `setFileNumber`, finds the files of the interrupted recording: of the files that the
+    /// pattern can have named, the newest that `isOwnFile` takes. The newest of them becomes the current
+    /// one, and only they are rotated. Must have succeeded before a file is written.
     Status recover();
+    /// Whether a file that the pattern can have named is one of this writer's. Where a writer cannot
+    /// tell by the content, the name decides.
+    virtual bool isOwnFile(DeviceFile const& /*file*/) const { return true; }
 
     /// Refuses a configured pattern whose names could leave the device, before any file call, and logs it:
     /// one whose own text begins with a device ("USB1:"), or whose name begins with a drive ("C:"), a slash

@@ -30,7 +30,16 @@ public:
     /// in the file and must not come again.
     Status takeCloseFailure() { return std::exchange(closeFailure_, {}); }
 
+protected:
+    /// A file is this recording's when it is on the recorder's device and begins as the recording's files
+    /// do: with its separator line and, after the header's name and description, whatever they are now,
+    /// with its description line. One that cannot be read is none: the recording then starts a file.
+    bool isOwnFile(DeviceFile const& file) const override;
+
 private:
+    /// How much of a file tells whether it is this recording's.
+    std::uint32_t headLength_() const;
+    bool beginsAsOwn_(llvm::StringRef head) const;
     Status store_();
     Status append_(File& file);
     Status writeNewFile_(Storage::IOutStream& stream) const;

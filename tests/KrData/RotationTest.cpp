@@ -197,6 +197,42 @@ TEST_F(Rotation, RestartGoesOnWithItsOwnFilesOnly)
     EXPECT_EQ(recordedCounts(), counts(401, 1100));
 }
 
+TEST_F(Rotation, RestartLeavesAloneTheFilesOfAnotherPatternWhoseNamesFit)
+{
+    // What a recorder of "gOther" with the pattern data_%M.csv makes at 08:00 and 08:12, after the cut.
+    std::string const other = "sep=;\r\n\r\n\r\n\r\nTimestamp;gOther;\r\nT;7;\r\n";
+    Lines const others{"data_00.csv", "data_12.csv"};
+    config.set("MaxNumberOfFiles", 2);
+    enableWithCounter();
+    // A finite recording goes on with its file; a ring that starts a file with each save deletes its own.
+    for (bool const ring : {false, true}) {
+        SCOPED_TRACE(ring ? "ring" : "finite");
+        config.set("MaxFileSize", ring ? 0 : 8).set("OverwriteOldestFile", ring);
+        start();
+        runSaves();
+        failPower();
+        for (std::string const& name : others)
+            writeFile(path(name), other);
+        restart();
+        start();
+        runSaves(2);
+        stop();
+
+        for (std::string const& name : others) {
+            EXPECT_EQ(content(name), other) << name;
+            std::filesystem::remove(path(name));
+        }
+        if (ring)
+            EXPECT_THAT(files(), SizeIs(2));
+        else
+            EXPECT_THAT(files(), ElementsAre("data.csv"));
+        std::vector<int> const recorded = recordedCounts();
+        ASSERT_THAT(recorded, Not(IsEmpty()));
+        EXPECT_EQ(recorded, counts(ring ? recorded.front() : 1, samples));
+        removeFiles();
+    }
+}
+
 TEST_F(Rotation, RestartFindsTimeBasedNamesWithSuffixOrWithoutAnyFile)
 {
     config.set("FileNamePattern", "%e_%k.csv")
