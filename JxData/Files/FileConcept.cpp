@@ -13,11 +13,16 @@ constexpr std::uint32_t EXPORT_SIZE_LIMIT = 0;
 
 struct FileConcept::Writers {
     Writers(RecorderConfiguration const& config, InfoProvider const& info, std::string const& device)
-        : csv({device, config.filePattern(), config.maxFiles(), info}, config.maxFileSize()),
-          encrypted({device, config.filePattern(), NO_FILE_LIMIT, info}),
-          pdf({device, config.pdfFilePattern(), config.maxFiles(), info}, config, encrypted),
-          exportCsv({device, config.exportedFilePattern(), NO_FILE_LIMIT, info}, EXPORT_SIZE_LIMIT),
-          exportPdf({device, config.exportedPdfFilePattern(), NO_FILE_LIMIT, info}, config, exportCsv)
+        : csv({device, config.filePattern(), config.maxFiles(), info, config.filePattern()},
+              config.maxFileSize()),
+          encrypted({device, config.filePattern(), NO_FILE_LIMIT, info, config.filePattern()},
+                    config.pdfFilePattern()),
+          pdf({device, config.pdfFilePattern(), config.maxFiles(), info, config.filePattern()}, config,
+              encrypted),
+          exportCsv({device, config.exportedFilePattern(), NO_FILE_LIMIT, info, config.filePattern()},
+                    EXPORT_SIZE_LIMIT),
+          exportPdf({device, config.exportedPdfFilePattern(), NO_FILE_LIMIT, info, config.filePattern()},
+                    config, exportCsv)
     {
     }
 

@@ -36,8 +36,15 @@ Status FileCreator::recover()
     if (!interrupted_)
         return {};
     std::uint32_t const count = ring_ ? std::min(getFileNumber(), fileLimit_()) : 1;
-    if (Status const status = listFiles(series_.device, series_.pattern, count, files_); status.isNegative())
+    std::deque<DeviceFile> named;
+    if (Status const status = listFiles(series_.device, series_.pattern, NO_FILE_LIMIT, named);
+        status.isNegative())
         return status;
+    std::deque<DeviceFile> own;
+    for (auto file = named.rbegin(); file != named.rend() && own.size() < count; ++file)
+        if (isOwnFile(*file))
+            own.push_front(std::move(*file));
+    files_ = std::move(own);
     if (!files_.empty())
         current_ = files_.back();
     interrupted_ = false;
@@ -48,11 +55,11 @@ Status FileCreator::recover()
 Status FileCreator::checkPattern() const
 {
     // A time prints colons of its own, so only the pattern's own text may name another device.
-    if (Status const status =
-            checkName_(FileNames::wildcards(series_.pattern), Filesystem::DevicePrefix::Any);
+    std::string const& configured = series_.configuredPattern;
+    if (Status const status = checkName_(FileNames::wildcards(configured), Filesystem::DevicePrefix::Any);
         status.isNegative())
         return status;
-    std::optional<std::string> const name = FileNames::printName(series_.pattern);
+    std::optional<std::string> const name = FileNames::printName(configured);
     return name ? checkName_(*name) : Status{};
 }
 
@@ -60,7 +67,7 @@ Status FileCreator::checkName_(std::string const& name, Filesystem::DevicePrefix
 {
     if (Filesystem::Path::staysOnDevice(name, refused))
         return {};
-    Log::bareEvent(FILE_NAME_NOT_GENERATED, series_.info.node()).addText(series_.pattern).send();
+    Log::bareEvent(FILE_NAME_NOT_GENERATED, series_.info.node()).addText(series_.configuredPattern).send();
     return FILE_NAME_NOT_GENERATED;
 }
 
@@ -92,7 +99,7 @@ Status FileCreator::removeDraftAfter_(Status status) const
 
 DeviceFile FileCreator::draft() const
 {
-    return {series_.device, FileNames::scratchName(series_.pattern, ".tmp")};
+    return {series_.device, FileNames::draftName(series_.pattern)};
 }
 
 Status FileCreator::publishDraft()

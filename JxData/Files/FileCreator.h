@@ -18,6 +18,9 @@ struct FileSeries {
     std::string const& pattern;
     std::uint32_t const& fileLimit; ///< 0 counts as 1.
     InfoProvider const& info;
+    /// The pattern that the user set, of which `pattern` is a form with the module's own text in front
+    /// ("Exported") or another extension. Only it decides whether names stay on the device.
+    std::string const& configuredPattern;
 };
 
 /// What all writers share: it names the files of a recording, counts them and rotates them.
@@ -43,14 +46,18 @@ protected:
     std::uint32_t filesLeft() const;
     void setFileSize(std::uint32_t size) { size_ = size; }
 
-    /// Once after `setFileNumber`, finds the files of the interrupted recording; its newest becomes the
-    /// current one. Must have succeeded before a file is written.
+    /// Once after `setFileNumber`, finds the files of the interrupted recording: of the files that the
+    /// pattern can have named, the newest that `isOwnFile` takes. The newest of them becomes the current
+    /// one, and only they are rotated. Must have succeeded before a file is written.
     Status recover();
+    /// Whether a file that the pattern can have named is one of this writer's. Where a writer cannot
+    /// tell by the content, the name decides.
+    virtual bool isOwnFile(DeviceFile const& /*file*/) const { return true; }
 
-    /// Refuses a pattern whose names could leave the device, before any file call, and logs it: one whose
-    /// own text begins with a device ("USB1:"), or whose name begins with a drive ("C:"), a slash or a
-    /// backslash, or has a ".." component. Each name that the pattern then gives is held to the same test
-    /// before it is used.
+    /// Refuses a configured pattern whose names could leave the device, before any file call, and logs it:
+    /// one whose own text begins with a device ("USB1:"), or whose name begins with a drive ("C:"), a slash
+    /// or a backslash, or has a ".." component. Each name that the pattern then gives is held to the same
+    /// test before it is used.
     Status checkPattern() const;
     /// Starts the next file, which becomes the current one. A failure changes nothing.
     Status create(DeviceFile::Content content);

@@ -22,13 +22,16 @@ std::size_t stemLength(llvm::StringRef name)
     return name.size() > EXTENSION_LENGTH ? name.size() - EXTENSION_LENGTH : name.size();
 }
 
-/// The digits that `longer` holds where `name` would take a suffix; empty if there is anything else.
+/// The number that `longer` holds where `name` would take a suffix, as `withSuffix` writes it: from 1,
+/// without a leading zero. Empty if there is anything else, such as the "_00" of another pattern's time.
 llvm::StringRef suffixDigits(llvm::StringRef longer, llvm::StringRef name)
 {
     if (longer.size() <= name.size())
         return {};
     llvm::StringRef suffix = longer.substr(stemLength(name), longer.size() - name.size());
-    return suffix.consume_front("_") && llvm::all_of(suffix, llvm::isDigit) ? suffix : "";
+    bool const isNumber =
+        suffix.consume_front("_") && !suffix.startswith("0") && llvm::all_of(suffix, llvm::isDigit);
+    return isNumber ? suffix : "";
 }
 
 /// The "+" of a time offset varies like a digit.

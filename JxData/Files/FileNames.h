@@ -25,10 +25,15 @@ bool isTimeBased(llvm::StringRef pattern);
 /// What every name of the pattern has in common: its own text, where each character that varies with
 /// the time is a "?".
 std::string wildcards(std::string const& pattern);
-/// Whether the pattern can have given this name, with or without a suffix.
+/// Whether the pattern can have given this name, with or without a suffix of `withSuffix`.
 bool matches(llvm::StringRef name, std::string const& pattern);
 
 /// The name of a passing file that belongs to the pattern, and is the same at any time.
 std::string scratchName(llvm::StringRef pattern, llvm::StringRef extension);
+/// The scratch name under which a file of the pattern is written before it takes its own.
+inline std::string draftName(llvm::StringRef pattern)
+{
+    return scratchName(pattern, ".tmp");
+}
 
 } // namespace kora::KrData::FileNames

@@ -3,6 +3,7 @@
 #include "JxCmp/Log/Log.h"
 #include "JxData/Config/RecorderConfiguration.h"
 #include "JxData/StatusWords.h"
+#include "JxData/Values/TextFormat.h"
 
 namespace kora::KrData {
 namespace {
@@ -14,6 +15,9 @@ Status openRecordFile(File& file, std::string const& name, std::string const& de
     Status const status = file.open(name.c_str(), device.c_str(), File::IfMissing::Fail);
     return status.isNegative() ? file.open(name.c_str(), device.c_str(), File::IfMissing::Fail) : status;
 }
+
+/// More than a header's name and description, with their line ends, take.
+constexpr std::uint32_t HEADER_TEXT_LIMIT = 1024;
 
 } // namespace
 
@@ -29,9 +33,11 @@ Status FileWriter::write()
     return logFailure_(store_());
 }
 
+/// The batch that has brought the file to the limit is in its size already.
 bool FileWriter::isFull() const
 {
-    return filesLeft() == 0 && (reachesSizeLimit_() || getFileNumber() > series().fileLimit);
+    return filesLeft() == 0 &&
+           (std::uint64_t{getFileSize()} >= sizeLimitBytes_() || getFileNumber() > series().fileLimit);
 }
 
 Status FileWriter::store_()
@@ -51,16 +57,40 @@ Status FileWriter::store_()
     if (logFailure_(opened).isNegative())
         return create(newFile);
 
-    // A namesake on another device, or a file that is no record file, belongs to someone else.
-    std::string start(RECORD_FILE_START.size(), '\0');
-    if (Status const status = file.read(start.data(), RECORD_FILE_START.size()); status.isNegative())
+    // A namesake on another device, or another recorder's file of the same name, is left alone.
+    std::string head(std::min(file.size(), headLength_()), '\0');
+    if (Status const status = file.read(head.data(), static_cast<std::uint32_t>(head.size()));
+        status.isNegative())
         return status;
-    bool const isOwn = start == RECORD_FILE_START && currentFile().device == series().device;
+    bool const isOwn = currentFile().device == series().device && beginsAsOwn_(head);
     setFileSize(file.size());
     if (isOwn && !isOutgrown())
         return append_(file);
     Status const closed = file.close();
     return closed.isNegative() ? closed : create(newFile);
+}
+
+bool FileWriter::isOwnFile(DeviceFile const& file) const
+{
+    std::string head;
+    return file.device == series().device && !file.read(head, headLength_()).isNegative() &&
+           beginsAsOwn_(head);
+}
+
+std::uint32_t FileWriter::headLength_() const
+{
+    return static_cast<std::uint32_t>(header_.size() + descriptions_.size()) + HEADER_TEXT_LIMIT;
+}
+
+bool FileWriter::beginsAsOwn_(llvm::StringRef head) const
+{
+    std::size_t const firstLineEnd = header_.find(LINE_END);
+    if (firstLineEnd == llvm::StringRef::npos || descriptions_.empty())
+        return false;
+    llvm::StringRef const separatorLine = header_.take_front(firstLineEnd + LINE_END.size());
+    std::string const titles = LINE_END.str() + LINE_END.str() + descriptions_.str();
+    std::size_t const found = head.find(titles, separatorLine.size());
+    return head.startswith(separatorLine) && found <= separatorLine.size() + HEADER_TEXT_LIMIT;
 }
 
 Status FileWriter::append_(File& file)
@@ -83,7 +113,12 @@ Status FileWriter::writeNewFile_(Storage::IOutStream& stream) const
 
 bool FileWriter::reachesSizeLimit_() const
 {
-    return std::uint64_t{getFileSize()} + text_.size() >= std::uint64_t{sizeLimit_} * KIB;
+    return std::uint64_t{getFileSize()} + text_.size() >= sizeLimitBytes_();
+}
+
+std::uint64_t FileWriter::sizeLimitBytes_() const
+{
+    return std::uint64_t{sizeLimit_} * KIB;
 }
 
 Status FileWriter::logFailure_(Status status) const

@@ -11,7 +11,8 @@ namespace kora::KrData {
 inline constexpr llvm::StringLiteral RECORD_FILE_START = "sep=";
 
 /// Writes CSV record files: each begins with the header text and the description line, and takes batches
-/// until the next one would bring it to the size limit. The last file of a finite recording takes all.
+/// until the next one would bring it to the size limit. The last file of a finite recording takes each
+/// batch until its own size has reached the limit; the recording is then full.
 class FileWriter final : public FileCreator {
 public:
     /// `sizeLimit` is in KiB, and follows the configuration.
@@ -29,11 +30,22 @@ public:
     /// in the file and must not come again.
     Status takeCloseFailure() { return std::exchange(closeFailure_, {}); }
 
+protected:
+    /// A file is this recording's when it is on the recorder's device and begins as the recording's files
+    /// do: with its separator line and, after the header's name and description, whatever they are now,
+    /// with its description line. One that cannot be read is none: the recording then starts a file.
+    bool isOwnFile(DeviceFile const& file) const override;
+
 private:
+    /// How much of a file tells whether it is this recording's.
+    std::uint32_t headLength_() const;
+    bool beginsAsOwn_(llvm::StringRef head) const;
     Status store_();
     Status append_(File& file);
     Status writeNewFile_(Storage::IOutStream& stream) const;
+    /// Whether the next batch would bring the current file to the limit.
     bool reachesSizeLimit_() const;
+    std::uint64_t sizeLimitBytes_() const;
     Status logFailure_(Status status) const;
 
     std::uint32_t const& sizeLimit_;

@@ -82,9 +82,6 @@ Status RecordSaver::saveIdle_()
         Sequence const end = formatBatch_(job.begin, isRetry ? failedEnd_ : job.end);
         if (Status const status = write_(writer); status.isNegative()) {
             failedEnd_ = end;
-            // Text that is in no file must not count towards a full one.
-            batch_.text().clear();
-            writer.prepare(batch_.text(), header_, descriptions_);
             return status;
         }
         std::lock_guard const guard(state_.mutex);

@@ -12,6 +12,8 @@ namespace {
 using namespace testing;
 
 constexpr Status REPORT_NOT_CREATED{0xC0900D52U};
+/// The warning for a name that the recorder leaves alone.
+constexpr Status PASSED_OVER{0x80000008U};
 
 /// Where the word stands in the first line that holds it, in points from the left. -1 where it is missing.
 double leftEdge(std::filesystem::path const& file, std::string const& word)
@@ -415,19 +417,45 @@ TEST_F(Report, FailedFileCallAfterAPowerFailureLeavesAnErrorInTheLog)
     }
 }
 
-TEST_F(Report, ReceiptNameOffTheDeviceIsPassedOver)
+TEST_F(Report, ReceiptTakesOnlyNamesThatTheRecorderCouldHaveMade)
 {
+    // Copies of an intermediate file of the recorder, under names that its pattern cannot give.
+    Lines const strangers{"USB1:keep", "Z1:keep", "otherrec.csv", "data_05.csv", "../outside.csv"};
     enableWithCounter();
-    record(1);
-    std::filesystem::path const outside = device.directory().parent_path() / "outside.csv";
-    writeFile(outside, "kept");
-    writeFile(path("~data_csv.lst"), "~data_csv.tmp\r\n../outside.csv\r\n");
-    disable(recorder);
-    restart();
-    record(1);
-    EXPECT_EQ(recorder.StatusID, 0);
-    EXPECT_THAT(files(), ElementsAre("data.pdf", "data_1.pdf"));
-    EXPECT_EQ(readFile(outside), "kept");
+    // The report's draft is gone: the first says nothing of this recorder, the second tells that its
+    // report is there.
+    for (std::string const draft : {"~data_csv.tmp", "~data_pdf.tmp"}) {
+        SCOPED_TRACE(draft);
+        start();
+        runSaves();
+        failPower();
+        std::string const intermediate = readFile(path("data.csv"));
+        std::string receipt = draft + "\r\n";
+        for (std::string const& name : strangers) {
+            writeFile(path(name), intermediate);
+            receipt += name + "\r\n";
+        }
+        writeFile(path("~data_csv.lst"), receipt);
+        std::size_t const earlier = plc.log().size();
+        restart();
+        record(1);
+
+        EXPECT_EQ(recorder.StatusID, 0);
+        for (std::string const& name : strangers) {
+            EXPECT_EQ(readFile(path(name)), intermediate) << name;
+            std::filesystem::remove(path(name));
+        }
+        EXPECT_THAT(files(), ElementsAre("data.pdf"));
+        std::vector const log = plc.log();
+        std::vector const since(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end());
+        if (draft == "~data_csv.tmp")
+            EXPECT_THAT(since, Contains(Logged(PASSED_OVER, ElementsAre("~data_csv.lst", draft))));
+        else
+            for (std::string const& name : strangers)
+                EXPECT_THAT(since, Contains(Logged(PASSED_OVER, ElementsAre("~data_csv.lst", name))));
+        stop();
+        removeFiles();
+    }
 }
 
 TEST_F(Report, ReceiptTakesUpNamesWithTheColonsOfTimes)

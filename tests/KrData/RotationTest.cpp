@@ -65,11 +65,16 @@ TEST_F(Rotation, PatternThatCouldLeaveTheDeviceFailsTheSaveBeforeAnyFileIsMade)
             SCOPED_TRACE(pattern);
             config.set("FileNamePattern", pattern).set("Format/FileType", type);
             std::size_t const earlier = plc.log().size();
-            record(1);
+            start();
+            pulse(recorder.SnapShot);
+            stop();
             EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
+            // The snapshot's refusal names the pattern that the user set.
             std::vector const log = plc.log();
-            EXPECT_THAT(std::vector(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end()),
-                        Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre(pattern))));
+            EXPECT_THAT(
+                std::vector(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end()),
+                AllOf(Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre(pattern))),
+                      Not(Contains(Logged(FILE_NAME_NOT_GENERATED, ElementsAre("Exported" + pattern))))));
             disable(recorder); // Without the rows that wait.
             restart();
         }
@@ -91,6 +96,8 @@ TEST_F(Rotation, TimesWithColonsNameRecordsAndSnapshots)
         {"Line%H:%M.csv", "Line08:00"},
         {"Shift%R.csv", "Shift08:00"},
         {"%T.csv", "08:00:00"},
+        // Only "Exported" stands in front of the snapshot's name, which is not the name of a device.
+        {"1A:%Y.csv", "1A:2025"},
     };
     enableWithCounter();
     for (auto const type : {krDATA_FILE_TYPE_CSV, krDATA_FILE_TYPE_PDF}) {
@@ -148,7 +155,8 @@ TEST_F(Rotation, FiniteRecordingEndsWithItsLastFile)
         stop();
         EXPECT_EQ(files().size(), std::max(limit, 1));
         EXPECT_EQ(recordedCounts(), counts(1, samples));
-        EXPECT_EQ(samples, limit == 0 ? 200 : 800);
+        // Two saves fit into the first file; the last one takes the third, which fills it.
+        EXPECT_EQ(samples, limit == 0 ? 200 : 1000);
         for (std::string const& file : files())
             std::filesystem::remove(path(file));
     }
@@ -187,6 +195,42 @@ TEST_F(Rotation, RestartGoesOnWithItsOwnFilesOnly)
     }
     EXPECT_THAT(files(), ElementsAre("data_1.csv", "data_2.csv"));
     EXPECT_EQ(recordedCounts(), counts(401, 1100));
+}
+
+TEST_F(Rotation, RestartLeavesAloneTheFilesOfAnotherPatternWhoseNamesFit)
+{
+    // What a recorder of "gOther" with the pattern data_%M.csv makes at 08:00 and 08:12, after the cut.
+    std::string const other = "sep=;\r\n\r\n\r\n\r\nTimestamp;gOther;\r\nT;7;\r\n";
+    Lines const others{"data_00.csv", "data_12.csv"};
+    config.set("MaxNumberOfFiles", 2);
+    enableWithCounter();
+    // A finite recording goes on with its file; a ring that starts a file with each save deletes its own.
+    for (bool const ring : {false, true}) {
+        SCOPED_TRACE(ring ? "ring" : "finite");
+        config.set("MaxFileSize", ring ? 0 : 8).set("OverwriteOldestFile", ring);
+        start();
+        runSaves();
+        failPower();
+        for (std::string const& name : others)
+            writeFile(path(name), other);
+        restart();
+        start();
+        runSaves(2);
+        stop();
+
+        for (std::string const& name : others) {
+            EXPECT_EQ(content(name), other) << name;
+            std::filesystem::remove(path(name));
+        }
+        if (ring)
+            EXPECT_THAT(files(), SizeIs(2));
+        else
+            EXPECT_THAT(files(), ElementsAre("data.csv"));
+        std::vector<int> const recorded = recordedCounts();
+        ASSERT_THAT(recorded, Not(IsEmpty()));
+        EXPECT_EQ(recorded, counts(ring ? recorded.front() : 1, samples));
+        removeFiles();
+    }
 }
 
 TEST_F(Rotation, RestartFindsTimeBasedNamesWithSuffixOrWithoutAnyFile)

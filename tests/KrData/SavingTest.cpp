@@ -186,6 +186,32 @@ TEST_F(Saving, LastAllowedFileEndsTheRecording)
     EXPECT_THAT(files(), SizeIs(3));
 }
 
+TEST_F(Saving, LastAllowedFileTakesTheBatchThatFillsIt)
+{
+    config.set("SaveInterval", 2000).set("MaxFileSize", 1).set("MaxNumberOfFiles", 1);
+    recorder.SamplingTime = 100;
+    enableWithCounter();
+    // Threaded, rows come in while a save runs; the save after them is the one that fills the file.
+    for (bool const threaded : {false, true}) {
+        SCOPED_TRACE(threaded ? "threaded" : "stepped");
+        if (threaded)
+            plc.start();
+        start();
+        plc.runUntil([&] { return recorder.RecordDone; });
+        if (threaded)
+            plc.stop();
+
+        std::string const text = content();
+        // A save interval brings 20 rows of 8 bytes at most.
+        EXPECT_GE(text.size(), 1024U);
+        EXPECT_LT(text.size(), 1024U + 20 * 8);
+        Lines const saved = rowsOf(text);
+        EXPECT_EQ(recordedCounts(), counts(1, static_cast<int>(saved.size())));
+        stop();
+        removeFiles();
+    }
+}
+
 TEST_F(Saving, SnapShotExportsTheRowsAndLeavesThem)
 {
     config.set("AutoSave", false);

@@ -140,21 +140,29 @@ Status EncryptedFile::settle()
 Status EncryptedFile::readReceipt_()
 {
     converted_.clear();
+    DeviceFile const receipt = receipt_();
     std::string content;
-    if (Status const status = receipt_().read(content, MAX_RECEIPT_SIZE); status.isNegative())
+    if (Status const status = receipt.read(content, MAX_RECEIPT_SIZE); status.isNegative())
         return status == NO_SUCH_FILE ? Status{} : status;
 
     CsvParser names(content, LINE_END);
     auto const draft = names.next();
-    if (!draft || !Filesystem::Path::staysOnDevice(*draft, Filesystem::DevicePrefix::Drive))
+    if (!draft)
         return {};
+    if (*draft != FileNames::draftName(reportPattern_)) {
+        passOver_(receipt, *draft);
+        return {};
+    }
     if (Status const status = DeviceFile{series().device, draft->str()}.lookUp(); status != NO_SUCH_FILE)
         return status;
 
-    // Anyone may have written the receipt, so it decides only about intermediate files on the device.
     while (auto const name = names.next()) {
-        if (!Filesystem::Path::staysOnDevice(*name, Filesystem::DevicePrefix::Drive))
+        // A time may print colons, so only a drive stands for another device here.
+        if (!Filesystem::Path::staysOnDevice(*name, Filesystem::DevicePrefix::Drive) ||
+            !FileNames::matches(*name, series().pattern)) {
+            passOver_(receipt, *name);
             continue;
+        }
         DeviceFile const file{series().device, name->str()};
         Kind kind{};
         if (Status const status = IntermediateFormat::identify(file, kind); status.isNegative())
@@ -163,6 +171,11 @@ Status EncryptedFile::readReceipt_()
             converted_.push_back({file});
     }
     return {};
+}
+
+void EncryptedFile::passOver_(DeviceFile const& receipt, llvm::StringRef name) const
+{
+    Log::bareEvent(INVALID_ARGUMENT, series().info.node()).addText(receipt.name).addText(name).send();
 }
 
 Status EncryptedFile::discardConverted_()

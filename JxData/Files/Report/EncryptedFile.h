@@ -11,10 +11,15 @@ namespace kora::KrData {
 ///
 /// A report cannot appear and its sources go in one step. So a receipt on the device names the sources
 /// and the report's draft beforehand. Whoever finds a receipt whose draft is gone knows that the report
-/// is there, and that the sources must not be converted again.
+/// is there, and that the sources must not be converted again. Anyone may have written a receipt, so it
+/// counts only where it names the draft of a report of `reportPattern`, and it decides only about names
+/// that this writer's pattern can have given; each other name is passed over, with a warning in the log.
 class EncryptedFile final : public FileCreator {
 public:
-    explicit EncryptedFile(FileSeries const& series) : FileCreator(series) {}
+    EncryptedFile(FileSeries const& series, std::string const& reportPattern)
+        : FileCreator(series), reportPattern_(reportPattern)
+    {
+    }
 
     void prepare(std::string const& text, std::string const& header,
                  std::string const& descriptions) override;
@@ -53,9 +58,11 @@ private:
     DeviceFile receipt_() const;
     bool isOutOfReach_(DeviceFile const& file, Status status) const;
     Status readReceipt_();
+    void passOver_(DeviceFile const& receipt, llvm::StringRef name) const;
     Status discardConverted_();
     Status findLeftovers_();
 
+    std::string const& reportPattern_;
     llvm::StringRef text_;
     std::vector<Intermediate> waiting_; ///< Oldest first.
     std::size_t sourceCount_ = 0;       ///< How many of them `readBack` took.
