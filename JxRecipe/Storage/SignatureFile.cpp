@@ -64,12 +64,12 @@ Status SignatureFile::write(Digest const& digest)
     writer->writeAttribute(VALUE, toHex(digest).c_str());
     writer->endElement();
 
-    Storage::Replacement replacement(Filesystem::Device(device_), path_);
+    Storage::Replacement& replacement = replacement_.emplace(Filesystem::Device(device_), path_);
     if (Status const status = replacement.begin(); status.isNegative())
         return status;
     if (Status const status = document->saveFile(replacement.draft().c_str(), device_); status.isNegative())
         return status;
-    return replacement.publish();
+    return replacement.seal();
 }
 
 Status SignatureFile::verify(Digest const& actual)

@@ -94,7 +94,7 @@ TYPED_TEST(InterruptedSave, WhicheverCallOfASaveFailsTheNextLoadFindsTheOldOrThe
             ASSERT_FALSE(this->device.isFaultPending());
             EXPECT_THAT(saved, AnyOf(Status{}, krRECIPE_ERR_SAVE_DATA));
             survived += saved.isZero();
-            // Until the next access, the new recipe may stand under a draft's name only.
+            // The listing settles what the save left, and shows no draft.
             EXPECT_THAT(this->shown(), Each(TypeParam::FILE_NAME));
 
             auto const [loaded, values] = this->loadNumber();
@@ -103,18 +103,22 @@ TYPED_TEST(InterruptedSave, WhicheverCallOfASaveFailsTheNextLoadFindsTheOldOrThe
                 EXPECT_THAT(values, Optional(AnyOf(saved.isZero() ? number : stored, number)));
                 stored = values.value_or(stored);
             } else {
-                // The new signature stands beside the old recipe.
+                // The new recipe stands beside its old signature: loaded unsigned, it is whole.
                 ++refused;
                 EXPECT_EQ(loaded, krRECIPE_ERR_LOAD_DATA);
                 EXPECT_EQ(values, this->UNTOUCHED);
+                this->settings.set("Signature/Type", 0);
+                EXPECT_THAT(this->loadNumber(), Pair(Status{}, Optional(number)));
+                this->seal(sealing);
+                stored = number;
             }
             EXPECT_EQ(fileNames(this->device.directory()), this->recipeFiles(sealing));
         }
         // Only the removal of a draft that is not there before it is made.
         EXPECT_EQ(survived, sealing == Sealing::Signed ? 2 : 1);
-        // Only where the signature has taken its place and the recipe has not: at the signature's last
-        // rename, at the recipe's first, and at the removal of the old recipe.
-        EXPECT_EQ(refused, sealing == Sealing::Signed ? 3 : 0);
+        // Only where the recipe has taken its place and its signature has not: at the recipe's last
+        // rename, and at the removal of the old signature.
+        EXPECT_EQ(refused, sealing == Sealing::Signed ? 2 : 0);
     }
     EXPECT_EQ(this->device.openHandles(), 0);
 }
@@ -159,8 +163,8 @@ TYPED_TEST(InterruptedSave, WhatACutLeftIsFinishedOrUndoneByTheNextAccess)
     EXPECT_THAT(this->shown(), ElementsAre(name));
     EXPECT_THAT(fileNames(this->device.directory()), ElementsAre(name));
 
-    // A draft is no recipe: it can neither be saved nor loaded by its own name.
-    for (char const* suffix : {".krpart", ".krwhole"}) {
+    // A draft is no recipe: it can neither be saved nor loaded by its own name, in any letter case.
+    for (char const* suffix : {".krpart", ".krwhole", ".KRPART", ".KrWhole"}) {
         this->recipe.FileName = this->text(name + suffix);
         EXPECT_EQ(this->saveNumber(3), krRECIPE_ERR_INVALID_FILE_NAME);
         EXPECT_EQ(this->loadNumber().first, krRECIPE_ERR_INVALID_FILE_NAME);
