@@ -69,14 +69,14 @@ void WriteProcess::writeParameters(IParameterWriter& writer)
     anyWritten_ = query.anyWritten();
 }
 
-/// A save writes beside the recipe and its signature under longer names. One that the device could not
-/// hold is refused before the old files are touched.
+/// A save writes beside the recipe under longer names, and a signed one needs its companion's name. One
+/// that the device could not hold is refused before the old files are touched.
 Status WriteProcess::checkFile_()
 {
     Filesystem::Path const& recipe = file().path;
-    bool const fits = Storage::Replacement::fits(recipe) &&
-                      (!configuration().signaturePassPhrase ||
-                       Storage::Replacement::fits(recipe.appendExtension(SIGNATURE_EXTENSION)));
+    bool const fits =
+        Storage::Replacement::fits(recipe) &&
+        (!configuration().signaturePassPhrase || recipe.appendExtension(SIGNATURE_EXTENSION).fitsDevice());
     return fits ? Status{} : INVALID_FILE_NAME;
 }
 

@@ -183,7 +183,7 @@ TEST_F(RecipeScreen, NamesUpToTheDeviceLimitAreLoadedListedPreviewedRenamedAndDe
             SCOPED_TRACE(testing::Message() << (sealed ? "signed " : "") << length);
             std::string const name = std::string(length - 4, 'b') + ".csv";
             bool const signable = length + SIGNATURE <= LIMIT;
-            bool const saves = length + (sealed ? SIGNATURE : 0) + WHOLE_DRAFT <= LIMIT;
+            bool const saves = length + WHOLE_DRAFT <= LIMIT && (!sealed || signable);
 
             // As an older version left it.
             heat = static_cast<std::int32_t>(length);
@@ -211,6 +211,9 @@ TEST_F(RecipeScreen, NamesUpToTheDeviceLimitAreLoadedListedPreviewedRenamedAndDe
             heat = 1;
             if (saves) {
                 EXPECT_EQ(save(recipe), Status{});
+                heat = 0;
+                EXPECT_EQ(load(recipe), Status{});
+                EXPECT_EQ(heat, 1);
             } else {
                 // Its drafts would not fit, so it is refused before the old files are touched.
                 EXPECT_EQ(save(recipe), krRECIPE_ERR_SAVE_DATA);
