@@ -15,6 +15,10 @@ std::optional<std::filesystem::path> Device::resolve(std::string_view name) cons
     if (relative.is_absolute() || text.find('\0') != std::string::npos ||
         std::find(relative.begin(), relative.end(), "..") != relative.end())
         return std::nullopt;
+    if (std::any_of(relative.begin(), relative.end(), [](std::filesystem::path const& part) {
+            return part.native().size() > Runtime::MAX_NAME_LENGTH;
+        }))
+        return std::nullopt;
     return (directory_ / relative).lexically_normal();
 }
 

@@ -41,7 +41,8 @@ public:
 
     std::filesystem::path const& directory() const { return directory_; }
 
-    /// Where a name on the device lies; nothing for a name that would leave it. Either slash separates.
+    /// Where a name on the device lies; nothing for a name that would leave it, or with a part longer than
+    /// `Runtime::MAX_NAME_LENGTH`. Either slash separates.
     std::optional<std::filesystem::path> resolve(std::string_view name) const;
 
     // Faults. Calls are numbered from 1, starting with the next one of the kind.

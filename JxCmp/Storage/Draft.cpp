@@ -1,9 +1,11 @@
 #include "JxCmp/Storage/Draft.h"
 
+#include "JxBase/CString.h"
 #include "JxCmp/Storage/FileStreams.h"
 
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace kora::Storage {
 namespace {
@@ -43,11 +45,17 @@ Path withSuffix(Path const& target, llvm::StringRef suffix)
     return Path(target.c_str() + suffix.str());
 }
 
+/// A name that the device cannot hold names no file.
+Status findDraft(Device const& device, Path const& draft)
+{
+    return draft.fitsDevice() ? findFile(device, draft) : NO_SUCH_FILE;
+}
+
 /// What `Replacement::settle` does, for a caller that holds the lock of the claims.
 Status settleUnclaimed(Device const& device, Path const& target)
 {
     Path const whole = withSuffix(target, Replacement::WHOLE_SUFFIX);
-    if (Status const found = findFile(device, whole); found.isZero()) {
+    if (Status const found = findDraft(device, whole); found.isZero()) {
         Status status = findFile(device, target);
         if (status.isZero())
             status = removeFile(device, whole);
@@ -60,8 +68,34 @@ Status settleUnclaimed(Device const& device, Path const& target)
     }
     // Looked for first, so that settling a file that no save left unfinished writes nothing.
     Path const part = withSuffix(target, Replacement::PART_SUFFIX);
-    Status const found = findFile(device, part);
+    Status const found = findDraft(device, part);
     return found.isZero() ? removeFile(device, part) : found == NO_SUCH_FILE ? Status{} : found;
+}
+
+/// The targets of the whole drafts in the device's top folder.
+Status findWholeDrafts(Device const& device, std::vector<Path>& targets)
+{
+    Runtime::DirOpenBlock open{.device = device.c_str(), .path = "."};
+    if (Status const status = callUntilDone(Runtime::DirOpen, open); status.isNegative())
+        return status;
+    Runtime::DirectoryEntry entry{};
+    Runtime::DirReadExBlock read{
+        .handle = open.handle, .entry = &entry, .entrySize = sizeof entry, .step = Runtime::REWIND_DIRECTORY};
+    Status status = callUntilDone(Runtime::DirReadEx, read);
+    read.step = Runtime::NEXT_ENTRY;
+    while (status.isZero()) {
+        status = callUntilDone(Runtime::DirReadEx, read);
+        if (llvm::StringRef const name = fieldText(entry.name);
+            status.isZero() && name.endswith_insensitive(Replacement::WHOLE_SUFFIX))
+            targets.emplace_back(name.drop_back(Replacement::WHOLE_SUFFIX.size()));
+    }
+    if (read.status == Runtime::NO_MORE_ENTRIES)
+        status = {};
+    Runtime::DirCloseBlock close{.handle = open.handle};
+    Status const closed = callUntilDone(Runtime::DirClose, close);
+    if (closed.isNegative())
+        callUntilDone(Runtime::DirClose, close); // It is still open, and nobody else knows the handle.
+    return status.isNegative() ? status : closed;
 }
 
 } // namespace
@@ -90,7 +124,13 @@ Status Draft::remove() const
 
 bool Replacement::isDraftName(llvm::StringRef name)
 {
-    return name.endswith(PART_SUFFIX) || name.endswith(WHOLE_SUFFIX);
+    return name.endswith_insensitive(PART_SUFFIX) || name.endswith_insensitive(WHOLE_SUFFIX);
+}
+
+bool Replacement::fits(Path const& target)
+{
+    static_assert(WHOLE_SUFFIX.size() >= PART_SUFFIX.size());
+    return withSuffix(target, WHOLE_SUFFIX).fitsDevice();
 }
 
 Replacement* Replacement::claims_ = nullptr;
@@ -110,6 +150,15 @@ Status Replacement::settle(Device const& device, Path const& target)
     return isClaimed_(device, target) ? Status{} : settleUnclaimed(device, target);
 }
 
+Status Replacement::settleFolder(Device const& device)
+{
+    std::vector<Path> targets;
+    Status status = findWholeDrafts(device, targets);
+    for (auto target = targets.begin(); !status.isNegative() && target != targets.end(); ++target)
+        status = settle(device, *target);
+    return status;
+}
+
 Replacement::Replacement(Device device, Path target)
     : device_(std::move(device)), target_(std::move(target)),
       part_(device_, withSuffix(target_, PART_SUFFIX)), whole_(device_, withSuffix(target_, WHOLE_SUFFIX))
@@ -118,8 +167,11 @@ Replacement::Replacement(Device device, Path target)
 
 Replacement::~Replacement()
 {
+    // If one stays, the next access removes it.
     if (stage_ == Stage::Drafting)
-        part_.remove(); // If it stays, the next access removes it.
+        part_.remove();
+    else if (stage_ == Stage::Whole)
+        whole_.remove();
     if (claimed_) {
         std::lock_guard const lock(claimsMutex);
         Replacement** link = &claims_;
@@ -140,11 +192,17 @@ Status Replacement::begin()
     return {};
 }
 
-Status Replacement::publish()
+Status Replacement::seal()
 {
     if (Status const status = part_.renameTo(whole_.path()); status.isNegative())
         return status;
     stage_ = Stage::Whole;
+    return {};
+}
+
+Status Replacement::publish()
+{
+    stage_ = Stage::Publishing;
     if (Status const status = removeFile(device_, target_); status.isNegative())
         return status;
     return whole_.renameTo(target_);

@@ -43,6 +43,14 @@ bool Path::staysOnDevice(llvm::StringRef name, DevicePrefix refused)
     return true;
 }
 
+bool Path::fitsDevice() const
+{
+    llvm::StringRef const name = text_;
+    std::size_t const separator = name.find_last_of("/\\");
+    llvm::StringRef const last = separator == llvm::StringRef::npos ? name : name.drop_front(separator + 1);
+    return last.size() <= Runtime::MAX_NAME_LENGTH;
+}
+
 Status lookUp(Device const& device, Path const& path)
 {
     Runtime::FileRecord record{};

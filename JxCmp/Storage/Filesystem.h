@@ -51,6 +51,9 @@ public:
     static bool staysOnDevice(llvm::StringRef name, DevicePrefix refused = DevicePrefix::Any);
     /// Whether the name begins with such a prefix.
     static bool beginsWithPrefix(llvm::StringRef name, DevicePrefix prefix);
+    /// Whether a device can hold a file of this name: its last part is at most `Runtime::MAX_NAME_LENGTH`
+    /// long. A file whose name does not fit cannot be there.
+    bool fitsDevice() const;
     /// Joined by one dot, however many `extension` begins with.
     Path appendExtension(llvm::StringRef extension) const
     {

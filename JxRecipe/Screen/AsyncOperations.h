@@ -46,7 +46,11 @@ class RelayAsyncOperation : public AsyncOperation {
 public:
     explicit RelayAsyncOperation(AsyncOperation& inner) : inner_(inner) {}
 
-    void update() override { relay_(innerResult_); }
+    void update() override
+    {
+        inner_.update();
+        relay_(innerResult_);
+    }
 
 private:
     void onStart(IAsyncResult& result) override;

@@ -34,9 +34,17 @@ Status settledLookUp(Device const& device, Path const& recipe)
     return status.isNegative() ? status : lookUp(device, recipe);
 }
 
+/// A recipe whose name leaves no room for the extension has no signature.
+Status lookUpSignature(Device const& device, Path const& recipe)
+{
+    Path const signature = recipe.appendExtension(SIGNATURE_EXTENSION);
+    return signature.fitsDevice() ? lookUp(device, signature) : Filesystem::NO_SUCH_FILE;
+}
+
 Status removeSignature(Device const& device, Path const& recipe)
 {
-    Status const status = remove(device, recipe.appendExtension(SIGNATURE_EXTENSION));
+    Path const signature = recipe.appendExtension(SIGNATURE_EXTENSION);
+    Status const status = signature.fitsDevice() ? remove(device, signature) : Filesystem::NO_SUCH_FILE;
     return status == Filesystem::NO_SUCH_FILE ? Status{} : status;
 }
 
@@ -44,7 +52,7 @@ Status removeSignature(Device const& device, Path const& recipe)
 Status renameWithSignature(Device const& device, Path const& from, Path const& to)
 {
     Path const signature = from.appendExtension(SIGNATURE_EXTENSION);
-    Status const found = lookUp(device, signature);
+    Status const found = lookUpSignature(device, from);
     if (Status const status = rename(device, from, to);
         status.isNegative() || found == Filesystem::NO_SUCH_FILE)
         return status;

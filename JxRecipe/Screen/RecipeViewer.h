@@ -70,7 +70,9 @@ private:
     IdleTimeProcess removeFile_;
     IdleTimeProcess renameFile_;
     FileListingOperation listing_{listener_, core_, fileCore_};
-    RefreshOperation refresh_{listing_, listener_};
+    DraftSettling settling_{listener_, core_, fileCore_};
+    AsyncSequence settledListing_{&settling_, &listing_};
+    RefreshOperation refresh_{settledListing_, listing_, listener_};
     AsyncSequence create_{&write_, &refresh_};
     AsyncSequence delete_{&removeFile_, &refresh_};
     AsyncSequence rename_{&renameFile_, &refresh_};

@@ -1,6 +1,8 @@
 #include "JxRecipe/Screen/RefreshOperation.h"
 
 #include "JxCmp/Log/Log.h"
+#include "JxCmp/Service/Com.h"
+#include "JxCmp/Storage/Draft.h"
 #include "JxRecipe/Core/IRecipeViewer.h"
 #include "JxRecipe/StatusWords.h"
 
@@ -45,6 +47,22 @@ void FileListingOperation::onStart(IAsyncResult& result)
                 .sort = *order};
     result.started();
     lister_->list(items_, request_, &result);
+}
+
+void DraftSettling::onStart(IAsyncResult& result)
+{
+    auto const core = core_.lock();
+    device_ = core ? core->fileDevice() : Filesystem::Device();
+    result.started();
+    if (!fileCore_.lock() || device_.isEmpty() || !listener_.sortOrder())
+        return onCompleted();
+    if (Status const status = runInIdleTime(*this, &result); status.isNegative())
+        onFailure(status);
+}
+
+Status DraftSettling::execute()
+{
+    return Storage::Replacement::settleFolder(device_);
 }
 
 void RefreshOperation::onCompleted()

@@ -37,11 +37,32 @@ private:
     IFileCoreService::Request request_{};
 };
 
-/// Hands a new listing to the listener.
+/// Settles, in idle time, each recipe of the core's device that a cut left only as its whole draft, so
+/// that a listing after it shows that recipe under its own name. Where the listing would refuse, it
+/// touches no file and leaves the word to the listing.
+class DraftSettling final : public AsyncOperation, private IFunction {
+public:
+    DraftSettling(IRecipeListener& listener, WeakServiceRef<IRecipeCore> const& core,
+                  WeakServiceRef<IFileCoreService> const& fileCore)
+        : listener_(listener), core_(core), fileCore_(fileCore)
+    {
+    }
+
+private:
+    void onStart(IAsyncResult& result) override;
+    Status execute() override;
+
+    IRecipeListener& listener_;
+    WeakServiceRef<IRecipeCore> const& core_;
+    WeakServiceRef<IFileCoreService> const& fileCore_;
+    Filesystem::Device device_; ///< Set before the idle-time work, and only read there.
+};
+
+/// Hands a new listing to the listener. `work` ends with the listing, and fails as it does.
 class RefreshOperation final : public RelayAsyncOperation {
 public:
-    RefreshOperation(FileListingOperation& listing, IRecipeListener& listener)
-        : RelayAsyncOperation(listing), listing_(listing), listener_(listener)
+    RefreshOperation(AsyncOperation& work, FileListingOperation& listing, IRecipeListener& listener)
+        : RelayAsyncOperation(work), listing_(listing), listener_(listener)
     {
     }
 

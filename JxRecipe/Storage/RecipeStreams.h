@@ -29,7 +29,9 @@ public:
     Storage::IOutStream& stream() { return *top_; }
     /// Answers 0 only if every byte is in the draft.
     Status close();
-    /// After `close`: the draft takes the file's place.
+    /// After `close`: the draft is whole, and a cut from here on leaves the new file if the old one goes.
+    Status seal() { return replacement_->seal(); }
+    /// After `seal`: the draft takes the file's place.
     Status publish() { return replacement_->publish(); }
 
     std::uint32_t size() const { return file_.size(); }

@@ -51,10 +51,9 @@ SignatureFile::SignatureFile(RecipeFile const& recipe, StatusListener& listener)
 
 Status SignatureFile::write(Digest const& digest)
 {
-    Document document;
-    if (Status const status = document.createInitialised(listener_); status.isNegative())
+    if (Status const status = document_.createInitialised(listener_); status.isNegative())
         return status;
-    IDataWriter* const writer = document->cursor(nullptr);
+    IDataWriter* const writer = document_->cursor(nullptr);
     if (!writer)
         return SAVED_WITH_ERRORS;
 
@@ -64,12 +63,19 @@ Status SignatureFile::write(Digest const& digest)
     writer->writeAttribute(VALUE, toHex(digest).c_str());
     writer->endElement();
 
-    Storage::Replacement replacement(Filesystem::Device(device_), path_);
+    if (!Storage::Replacement::fits(path_))
+        return {};
+    Storage::Replacement& replacement = replacement_.emplace(Filesystem::Device(device_), path_);
     if (Status const status = replacement.begin(); status.isNegative())
         return status;
-    if (Status const status = document->saveFile(replacement.draft().c_str(), device_); status.isNegative())
+    if (Status const status = document_->saveFile(replacement.draft().c_str(), device_); status.isNegative())
         return status;
-    return replacement.publish();
+    return replacement.seal();
+}
+
+Status SignatureFile::publish()
+{
+    return replacement_ ? replacement_->publish() : document_->saveFile(path_.c_str(), device_);
 }
 
 Status SignatureFile::verify(Digest const& actual)

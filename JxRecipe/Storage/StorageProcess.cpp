@@ -73,6 +73,8 @@ Status StorageProcess::execute()
         return fail(status);
     if (Status const status = normalizeFilename_(); status.isNegative())
         return fail(status);
+    if (Status const status = checkFile_(); status.isNegative())
+        return fail(status);
     try {
         return executeAsync_();
     } catch (std::bad_alloc const&) {

@@ -77,6 +77,8 @@ protected:
     virtual Status prepare_() { return {}; }
     /// Once the configuration is read, before any file call. A negative status fails the process.
     virtual Status checkConfiguration_() { return {}; }
+    /// Once the file's name is known, before it is read or written. A negative status fails the process.
+    virtual Status checkFile_() { return {}; }
     virtual Status executeAsync_() = 0;
 
     /// Offers the header and, with `ReadScope::All`, each registered PV. Answers whether there was one.

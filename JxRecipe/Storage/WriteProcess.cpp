@@ -69,15 +69,35 @@ void WriteProcess::writeParameters(IParameterWriter& writer)
     anyWritten_ = query.anyWritten();
 }
 
-/// The signature takes its place before the recipe does. In between, the new signature does not fit the old
-/// recipe, and a load refuses the pair.
+/// A save writes beside the recipe under longer names, and a signed one needs its companion's name. One
+/// that the device could not hold is refused before the old files are touched.
+Status WriteProcess::checkFile_()
+{
+    Filesystem::Path const& recipe = file().path;
+    bool const fits =
+        Storage::Replacement::fits(recipe) &&
+        (!configuration().signaturePassPhrase || recipe.appendExtension(SIGNATURE_EXTENSION).fitsDevice());
+    return fits ? Status{} : INVALID_FILE_NAME;
+}
+
+/// Both drafts are whole before either takes its place, and the recipe takes its place first. So a cut
+/// that leaves the pair mismatched leaves the new recipe beside its old signature: a load refuses the pair,
+/// and the next save signs the recipe anew.
 Status WriteProcess::seal(RecipeOutput& output)
 {
-    if (auto const signature = output.signature())
-        if (Status const status = SignatureFile(file(), listener()).write(*signature); status.isNegative())
+    if (Status const status = output.seal(); status.isNegative())
+        return status;
+    auto const signature = output.signature();
+    std::optional<SignatureFile> companion;
+    if (signature)
+        if (Status const status = companion.emplace(file(), listener()).write(*signature);
+            status.isNegative())
             return status;
     if (Status const status = output.publish(); status.isNegative())
         return status;
+    if (companion)
+        if (Status const status = companion->publish(); status.isNegative())
+            return status;
     environment_.core.info().setFileSize(output.size());
     return {};
 }

@@ -18,8 +18,8 @@ public:
     // The steps of a save, for the format.
 
     void writeParameters(IParameterWriter& writer);
-    /// For an output that was closed in good order: writes its signature, if any, puts the output in the
-    /// place of the file, and shows its size.
+    /// For an output that was closed in good order: names it whole, writes its signature, if any, puts both
+    /// in the place of the old ones, and shows the size.
     Status seal(RecipeOutput& output);
     void audit();
     /// The outcome of a save whose file was written.
@@ -28,6 +28,7 @@ public:
 private:
     Status prepare_() override;
     Status checkConfiguration_() override { return environment_.format.checkSave(configuration()); }
+    Status checkFile_() override;
     Status notifyProviders_();
     Status executeAsync_() override { return environment_.format.write(*this); }
     void showHolders_();

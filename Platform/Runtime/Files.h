@@ -18,6 +18,10 @@ inline constexpr Answer DEVICE_UNKNOWN = 0x513E;
 /// `DirReadEx` has delivered every entry.
 inline constexpr Answer NO_MORE_ENTRIES = 20602;
 
+/// The longest name, in bytes, that a device holds for a file within its folder. A device refuses a
+/// longer one in every call, so no such file can be there.
+inline constexpr std::uint32_t MAX_NAME_LENGTH = 255;
+
 inline constexpr std::uint8_t OPEN_READ_WRITE = 2;
 
 inline constexpr std::uint8_t REWIND_DIRECTORY = 0;

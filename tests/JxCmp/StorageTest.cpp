@@ -145,6 +145,9 @@ TEST_F(Files, ReplacementUnderWayIsLeftAloneByASettleFromElsewhere)
         // As a preview in idle time would, while the save waits in the deferred context.
         EXPECT_EQ(Storage::Replacement::settle(disk, target), Status{});
         EXPECT_EQ(fileNames(device.directory()), (Names{"a", "a.krpart"}));
+        ASSERT_EQ(replacement.seal(), Status{});
+        EXPECT_EQ(Storage::Replacement::settleFolder(disk), Status{});
+        EXPECT_EQ(fileNames(device.directory()), (Names{"a", "a.krwhole"}));
         EXPECT_EQ(replacement.publish(), Status{});
     }
     EXPECT_EQ(readFile(path), "new");

@@ -41,12 +41,43 @@ protected:
         return this->save();
     }
 
+    /// Saves the next two numbers, and counts the file calls of the second save, which replaces a recipe.
+    std::uint64_t callsOfAReplacingSave(int& number)
+    {
+        EXPECT_EQ(saveNumber(++number), Status{});
+        auto const before = this->device.calls();
+        EXPECT_EQ(saveNumber(++number), Status{});
+        return this->device.calls() - before;
+    }
+
     /// Loads into values that all differ from any saved ones, and answers the status and what it left.
     std::pair<Status, std::optional<int>> loadNumber()
     {
         dough = doughOf(UNTOUCHED);
         Status const status = this->load();
         return {status, numberOf(dough)};
+    }
+
+    /// After a save of `number` that answered `saved`, over a recipe of `stored`: a load finds one of them
+    /// whole, or, signed, refuses the new recipe beside a companion that is not its own and changes no
+    /// PV. Answers whether it refused, and leaves in `stored` what the recipe holds.
+    bool expectOneSaveWhole(Status saved, int number, int& stored, Sealing sealing)
+    {
+        auto const [loaded, values] = loadNumber();
+        if (loaded.isZero() || sealing != Sealing::Signed) {
+            EXPECT_EQ(loaded, Status{});
+            EXPECT_THAT(values, Optional(AnyOf(saved.isZero() ? number : stored, number)));
+            stored = values.value_or(stored);
+            return false;
+        }
+        EXPECT_EQ(loaded, krRECIPE_ERR_LOAD_DATA);
+        EXPECT_EQ(values, UNTOUCHED);
+        // Loaded unsigned, the new recipe is whole.
+        this->settings.set("Signature/Type", 0);
+        EXPECT_THAT(loadNumber(), Pair(Status{}, Optional(number)));
+        seal(sealing);
+        stored = number;
+        return true;
     }
 
     /// What the screen lists, after a refresh.
@@ -79,10 +110,7 @@ TYPED_TEST(InterruptedSave, WhicheverCallOfASaveFailsTheNextLoadFindsTheOldOrThe
     for (Sealing const sealing : {Sealing::Plain, Sealing::Encrypted, Sealing::Signed}) {
         SCOPED_TRACE(static_cast<int>(sealing));
         this->seal(sealing);
-        ASSERT_EQ(this->saveNumber(++number), Status{});
-        auto const before = this->device.calls();
-        ASSERT_EQ(this->saveNumber(++number), Status{});
-        auto const calls = this->device.calls() - before;
+        auto const calls = this->callsOfAReplacingSave(number);
         int stored = number;
 
         int survived = 0;
@@ -94,28 +122,45 @@ TYPED_TEST(InterruptedSave, WhicheverCallOfASaveFailsTheNextLoadFindsTheOldOrThe
             ASSERT_FALSE(this->device.isFaultPending());
             EXPECT_THAT(saved, AnyOf(Status{}, krRECIPE_ERR_SAVE_DATA));
             survived += saved.isZero();
-            // Until the next access, the new recipe may stand under a draft's name only.
+            // The listing settles what the save left, and shows no draft.
             EXPECT_THAT(this->shown(), Each(TypeParam::FILE_NAME));
 
-            auto const [loaded, values] = this->loadNumber();
-            if (loaded.isZero() || sealing != Sealing::Signed) {
-                EXPECT_EQ(loaded, Status{});
-                EXPECT_THAT(values, Optional(AnyOf(saved.isZero() ? number : stored, number)));
-                stored = values.value_or(stored);
-            } else {
-                // The new signature stands beside the old recipe.
-                ++refused;
-                EXPECT_EQ(loaded, krRECIPE_ERR_LOAD_DATA);
-                EXPECT_EQ(values, this->UNTOUCHED);
-            }
+            refused += this->expectOneSaveWhole(saved, number, stored, sealing);
             EXPECT_EQ(fileNames(this->device.directory()), this->recipeFiles(sealing));
         }
         // Only the removal of a draft that is not there before it is made.
         EXPECT_EQ(survived, sealing == Sealing::Signed ? 2 : 1);
-        // Only where the signature has taken its place and the recipe has not: at the signature's last
-        // rename, at the recipe's first, and at the removal of the old recipe.
-        EXPECT_EQ(refused, sealing == Sealing::Signed ? 3 : 0);
+        // Only where the recipe has taken its place and its signature has not: at the recipe's last
+        // rename, and at the removal of the old signature.
+        EXPECT_EQ(refused, sealing == Sealing::Signed ? 2 : 0);
     }
+    EXPECT_EQ(this->device.openHandles(), 0);
+}
+
+TYPED_TEST(InterruptedSave, SignedRecipeWithoutRoomForItsCompanionsDraftsIsNeverLostNorLoadedMismatched)
+{
+    // Room for the recipe's drafts and for its companion, but not for the companion's drafts.
+    std::string const name = std::string(240 - std::strlen(TypeParam::FILE_NAME), 'r') + TypeParam::FILE_NAME;
+    this->recipe.FileName = this->text(name);
+    this->seal(Sealing::Signed);
+    int number = 0;
+    auto const calls = this->callsOfAReplacingSave(number);
+    int stored = number;
+
+    int refused = 0;
+    for (std::uint64_t call = 1; call <= calls; ++call) {
+        SCOPED_TRACE(call);
+        this->device.failCall(call);
+        Status const saved = this->saveNumber(++number);
+        EXPECT_THAT(saved, AnyOf(Status{}, krRECIPE_ERR_SAVE_DATA));
+        // Its companion may be old, broken or missing.
+        refused += this->expectOneSaveWhole(saved, number, stored, Sealing::Signed);
+        EXPECT_THAT(fileNames(this->device.directory()),
+                    AllOf(Contains(name), IsSubsetOf({name, name + ".krrecipesgn"})));
+    }
+    // Only at the calls that write the companion in place once the recipe has taken its own: the old
+    // one's removal, and the creation, write and close of the new one.
+    EXPECT_EQ(refused, 4);
     EXPECT_EQ(this->device.openHandles(), 0);
 }
 
@@ -159,8 +204,8 @@ TYPED_TEST(InterruptedSave, WhatACutLeftIsFinishedOrUndoneByTheNextAccess)
     EXPECT_THAT(this->shown(), ElementsAre(name));
     EXPECT_THAT(fileNames(this->device.directory()), ElementsAre(name));
 
-    // A draft is no recipe: it can neither be saved nor loaded by its own name.
-    for (char const* suffix : {".krpart", ".krwhole"}) {
+    // A draft is no recipe: it can neither be saved nor loaded by its own name, in any letter case.
+    for (char const* suffix : {".krpart", ".krwhole", ".KRPART", ".KrWhole"}) {
         this->recipe.FileName = this->text(name + suffix);
         EXPECT_EQ(this->saveNumber(3), krRECIPE_ERR_INVALID_FILE_NAME);
         EXPECT_EQ(this->loadNumber().first, krRECIPE_ERR_INVALID_FILE_NAME);

@@ -125,33 +125,127 @@ TEST_F(RecipeScreen, RenameMovesBothFilesOrNeither)
     EXPECT_THAT(fileNames(device.directory()), ElementsAre("a.csv", "a.csv.krrecipesgn"));
 }
 
-TEST_F(RecipeScreen, DraftsAreNotListedAndWhatACutLeftIsSettledFirst)
+TEST_F(RecipeScreen, RecipeThatACutLeftAsItsWholeDraftIsListedAndDraftsAreNot)
 {
-    // The new rye was whole but had not yet taken its name; the new wheat was being written.
+    // The new rye was whole and the old one gone, but it had not yet taken its name; the new wheat was
+    // being written, and the new barley was whole beside the old one. The filter is one that no draft
+    // name matches.
     writeFile(file("rye.csv.krwhole"), "new rye");
     writeFile(file("wheat.csv"), "old wheat");
     writeFile(file("wheat.csv.krpart"), "cut");
+    writeFile(file("barley.csv"), "old barley");
+    writeFile(file("barley.csv.krwhole"), "new barley");
+    std::strcpy(screen.Recipe.Filter, "*.csv");
     ui.UISetup.Confirmation.RecipeCreate = ui.UISetup.Confirmation.RecipeSave = true;
     open();
-    EXPECT_THAT(shown(), ElementsAre("wheat.csv"));
+    EXPECT_THAT(shown(), ElementsAre("barley.csv", "rye.csv", "wheat.csv"));
+    EXPECT_EQ(readFile(file("rye.csv")), "new rye");
+    EXPECT_EQ(readFile(file("barley.csv")), "old barley");
 
     std::strcpy(screen.New.FileName, "rye");
     press(screen.New.Create);
     EXPECT_EQ(screen.MessageBox.Type, krRECIPE_UI_MSG_CONFIRM_SAVE);
     press(screen.MessageBox.Cancel);
-    press(screen.Recipe.Refresh);
+
+    list.SelectedIndex = 0;
+    press(screen.Recipe.Delete);
     EXPECT_THAT(shown(), ElementsAre("rye.csv", "wheat.csv"));
-    EXPECT_EQ(readFile(file("rye.csv")), "new rye");
 
     list.SelectedIndex = 1;
     press(screen.Recipe.Delete);
     EXPECT_THAT(fileNames(device.directory()), ElementsAre("rye.csv"));
 
-    list.SelectedIndex = 0;
-    std::strcpy(screen.Recipe.NewFileName, "rye.csv.krpart");
-    press(screen.Recipe.Rename);
-    EXPECT_EQ(ui.StatusID, krRECIPE_ERR_RENAMING_FILE);
-    EXPECT_THAT(fileNames(device.directory()), ElementsAre("rye.csv"));
+    // A device that ignores letter case takes these for drafts too.
+    for (char const* draft : {"rye.csv.krpart", "rye.csv.KrWhole"}) {
+        list.SelectedIndex = 0;
+        std::strcpy(screen.Recipe.NewFileName, draft);
+        press(screen.Recipe.Rename);
+        EXPECT_EQ(ui.StatusID, krRECIPE_ERR_RENAMING_FILE);
+        EXPECT_THAT(fileNames(device.directory()), ElementsAre("rye.csv"));
+        ui.ErrorReset = true;
+        plc.cycle();
+        ui.ErrorReset = false;
+    }
+}
+
+TEST_F(RecipeScreen, NamesUpToTheDeviceLimitAreLoadedListedPreviewedRenamedAndDeleted)
+{
+    constexpr std::size_t LIMIT = 255;
+    constexpr std::size_t SIGNATURE = std::char_traits<char>::length(".krrecipesgn");
+    constexpr std::size_t WHOLE_DRAFT = std::char_traits<char>::length(".krwhole");
+    Host::ConfigSection settings = plc.config("Oven", "kora.Recipe.Csv");
+    ui.UISetup.AutoLoadHeader = true;
+    std::strcpy(recipe.Header->Name, "long");
+    open();
+    for (bool const sealed : {false, true}) {
+        settings.set("Signature/Type", sealed ? 1 : 0).set("Signature/PassPhrase", "poppy seed");
+        for (std::size_t const length : {235, 236, 243, 244, 247, 248, 255}) {
+            SCOPED_TRACE(testing::Message() << (sealed ? "signed " : "") << length);
+            std::string const name = std::string(length - 4, 'b') + ".csv";
+            bool const signable = length + SIGNATURE <= LIMIT;
+            bool const saves = length + WHOLE_DRAFT <= LIMIT && (!sealed || signable);
+
+            // As an older version left it.
+            heat = static_cast<std::int32_t>(length);
+            recipe.FileName = text("bread.csv");
+            ASSERT_EQ(save(recipe), Status{});
+            std::filesystem::rename(file("bread.csv"), file(name));
+            if (sealed && signable)
+                std::filesystem::rename(file("bread.csv.krrecipesgn"), file(name + ".krrecipesgn"));
+            else if (sealed)
+                std::filesystem::remove(file("bread.csv.krrecipesgn")); // No such name can be there.
+
+            heat = 0;
+            recipe.FileName = text(name);
+            if (sealed && !signable) {
+                EXPECT_EQ(load(recipe), krRECIPE_ERR_LOAD_DATA);
+            } else {
+                EXPECT_EQ(load(recipe), Status{});
+                EXPECT_EQ(heat, static_cast<std::int32_t>(length));
+            }
+
+            std::string const old = readFile(file(name));
+            plc.logJournal().clear();
+            plc.alarmJournal().clear();
+            auto const calls = device.calls();
+            heat = 1;
+            if (saves) {
+                EXPECT_EQ(save(recipe), Status{});
+                heat = 0;
+                EXPECT_EQ(load(recipe), Status{});
+                EXPECT_EQ(heat, 1);
+            } else {
+                // Its drafts would not fit, so it is refused before the old files are touched.
+                EXPECT_EQ(save(recipe), krRECIPE_ERR_SAVE_DATA);
+                EXPECT_EQ(device.calls(), calls);
+                EXPECT_THAT(plc.log(), Contains(Reported(krRECIPE_ERR_SAVE_DATA, {name, "Recipes"},
+                                                         krRECIPE_ERR_INVALID_FILE_NAME)));
+                EXPECT_THAT(plc.alarms(), ElementsAre("SaveFailed"));
+                EXPECT_EQ(readFile(file(name)), old);
+            }
+            EXPECT_EQ(fileNames(device.directory()).size(), sealed && signable ? 2U : 1U);
+
+            press(screen.Recipe.Refresh);
+            EXPECT_THAT(shown(), ElementsAre(name));
+            settle();
+            EXPECT_STREQ(screen.Recipe.Header.Name, "long");
+
+            std::string const renamed = std::string(length - 4, 'c') + ".csv";
+            list.SelectedIndex = 0;
+            std::strcpy(screen.Recipe.NewFileName, renamed.c_str());
+            press(screen.Recipe.Rename);
+            EXPECT_EQ(ui.StatusID, Status{});
+            std::vector<std::string> expected = {renamed};
+            if (sealed && signable)
+                expected.push_back(renamed + ".krrecipesgn");
+            EXPECT_EQ(fileNames(device.directory()), expected);
+
+            list.SelectedIndex = 0;
+            press(screen.Recipe.Delete);
+            EXPECT_EQ(ui.StatusID, Status{});
+            EXPECT_THAT(fileNames(device.directory()), IsEmpty());
+        }
+    }
 }
 
 TEST_F(RecipeScreen, ListIsSortedAndFiltered)
