@@ -1,6 +1,7 @@
 #include "JxCmp/Storage/Draft.h"
 
 #include "JxBase/CString.h"
+#include "JxCmp/Storage/Directory.h"
 #include "JxCmp/Storage/FileStreams.h"
 
 #include <mutex>
@@ -75,27 +76,11 @@ Status settleUnclaimed(Device const& device, Path const& target)
 /// The targets of the whole drafts in the device's top folder.
 Status findWholeDrafts(Device const& device, std::vector<Path>& targets)
 {
-    Runtime::DirOpenBlock open{.device = device.c_str(), .path = "."};
-    if (Status const status = callUntilDone(Runtime::DirOpen, open); status.isNegative())
-        return status;
-    Runtime::DirectoryEntry entry{};
-    Runtime::DirReadExBlock read{
-        .handle = open.handle, .entry = &entry, .entrySize = sizeof entry, .step = Runtime::REWIND_DIRECTORY};
-    Status status = callUntilDone(Runtime::DirReadEx, read);
-    read.step = Runtime::NEXT_ENTRY;
-    while (status.isZero()) {
-        status = callUntilDone(Runtime::DirReadEx, read);
+    return forEachEntry(device.c_str(), [&](Runtime::DirectoryEntry const& entry) {
         if (llvm::StringRef const name = fieldText(entry.name);
-            status.isZero() && name.endswith_insensitive(Replacement::WHOLE_SUFFIX))
+            name.endswith_insensitive(Replacement::WHOLE_SUFFIX))
             targets.emplace_back(name.drop_back(Replacement::WHOLE_SUFFIX.size()));
-    }
-    if (read.status == Runtime::NO_MORE_ENTRIES)
-        status = {};
-    Runtime::DirCloseBlock close{.handle = open.handle};
-    Status const closed = callUntilDone(Runtime::DirClose, close);
-    if (closed.isNegative())
-        callUntilDone(Runtime::DirClose, close); // It is still open, and nobody else knows the handle.
-    return status.isNegative() ? status : closed;
+    });
 }
 
 } // namespace
