@@ -121,8 +121,10 @@ void KrDataRecorderAdapter::startRecording_()
     recorder_->reset(true);
 
     Status const status = recorder_->start();
-    if (status.isError())
+    if (status.isError()) {
+        Log::event(status, RECORDING_FAILED, &registry()).send();
         return setStatus(RECORDING_FAILED);
+    }
     if (status.isWarning() && warning.isZero())
         setStatus(status);
     commandStarted();
