@@ -40,16 +40,16 @@ std::uint32_t entryIndex(std::uint32_t offset)
     return (offset - BEGIN) / ENTRY_SIZE;
 }
 
-/// The rows lie between the read offset and the end, or below the write offset, or both.
+/// Some rows lie from the read offset to the end, and the others from the begin to the write offset.
 bool runsRoundItsEnd(Header const& head)
 {
     return head.count != 0 && head.readOffset >= head.writeOffset && head.writeOffset != BEGIN;
 }
 
-/// Whether the ring would be larger at `capacity` entries for the width of its rows. The width is not
+/// Whether the ring would be larger at `capacity` entries, laid out for its rows. Their width is not
 /// stored, but it divides the ring's size and the places of both offsets. A ring is laid out in a block
-/// of whole steps of `sizeStep` bytes, with less than a row of room left beyond its end; so a width
-/// that leaves less than that at the smallest such block that holds the ring cannot be its own.
+/// of whole steps of `sizeStep` bytes, with less than a row of room beyond its end; so no width up to
+/// the room that the smallest such block leaves can be its own.
 bool mayGrow(Header const& head, std::uint32_t capacity, std::size_t sizeStep)
 {
     std::uint32_t const size = entryIndex(head.endOffset);
@@ -165,9 +165,8 @@ bool Fifo::push(Row row)
     return true;
 }
 
-/// Moving the end is one store, and leaves every stored row where it is: rows in one piece lie below
-/// the old end and the new one alike. Rows that end at the old end first take it as their write offset,
-/// which `recover` understands.
+/// Rows in one piece lie below the old end and the new one alike, so moving the end moves no row. Rows
+/// that end at the old end first take it as their write offset, which `recover` understands.
 void Fifo::takeConfiguredSize_()
 {
     if (width_ == 0)

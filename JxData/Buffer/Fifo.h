@@ -28,7 +28,7 @@ public:
     static bool recover(std::span<std::byte> block);
     /// Whether the recovered ring in `block` can take the size of a new one in `size` bytes where it is,
     /// as pushes bring it there (see the constructor). Not when the block is smaller, and not when rows
-    /// run round the end of a ring that may be smaller than it would be for its rows. Blocks are laid
+    /// run round the end of a ring that may be smaller than a new one would be for them. Blocks are laid
     /// out in whole steps of `sizeStep` bytes.
     static bool reachesInPlace(std::span<std::byte const> block, std::size_t size, std::size_t sizeStep);
 

@@ -114,8 +114,10 @@ void KrDataRecorderAdapter::runRecordCommand_()
 void KrDataRecorderAdapter::startRecording_()
 {
     mode_ = RecordMode{block().RecordMode};
-    if (Status const status = applyDevice_(); status.isNegative())
+    if (Status const status = applyDevice_(); status.isNegative()) {
+        Log::event(status, &registry()).send();
         return setStatus(status);
+    }
     Status const warning = setSamplingTime_();
     updateHeader_();
     recorder_->reset(true);

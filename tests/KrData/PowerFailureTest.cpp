@@ -424,7 +424,7 @@ protected:
         return std::get<0>(GetParam()) == krDATA_FILE_TYPE_PDF ? reportedCounts() : recordedCounts();
     }
 
-    void resize(std::uint16_t kibibytes, KrTime samplingTime)
+    void resize(int kibibytes, KrTime samplingTime)
     {
         config.set("BufferSize", kibibytes);
         recorder.SamplingTime = samplingTime;
@@ -446,14 +446,16 @@ TEST_P(Restarts, AcrossBufferSizesKeepEverySampleOnceAndInOrder)
     resize(100, 10);
     plc.runFor(30s);
     failPower();
-    resize(8, 10);
-    plc.runFor(4s);
-    failPower();
+    for (int const smaller : {50, 30, 8}) {
+        resize(smaller, 10);
+        plc.runFor(smaller == 8 ? 4s : 1s);
+        failPower();
+    }
     resize(100, 10);
     plc.runFor(5s);
     stop();
     std::vector<int> expected = counts(1, samples);
-    ASSERT_GT(samples, 3900);
+    ASSERT_GT(samples, 4100);
 
     // Found empty.
     resize(1, 100);
