@@ -285,33 +285,41 @@ TEST_F(PowerFailure, FullRingBroughtDownGrowsBackWithoutAutoSave)
 /// buffer larger.
 TEST_F(PowerFailure, CutAtAnyStepOfGrowingTheBufferLosesAndDoublesNoRow)
 {
-    config.set("BufferSize", 8).set("AutoSave", false);
+    config.set("AutoSave", false);
     enableWithCounter();
-    recordUnsaved(300);
-    Image const small = image();
-    config.set("BufferSize", 100);
-
-    for (int changes = 0; !HasFailure(); ++changes) {
-        SCOPED_TRACE(changes);
+    // Rows in one piece, and rows that run round the end of a full ring.
+    for (int const recorded : {300, 400}) {
+        SCOPED_TRACE(recorded);
+        disable(recorder);
         removeDataObjects();
-        leaveObject(small);
-        removeFiles();
-        plc.dataObjects().failChangesAfter(changes);
-        enable();
-        bool const cutWhileGrowing = !plc.dataObjects().isFaultPending();
-        disable(recorder);
-        plc.dataObjects().repair();
-
+        config.set("BufferSize", 8);
         restart();
-        EXPECT_EQ(recorder.Info.TotalSamples, 300U);
-        record(100);
-        EXPECT_EQ(recordedCounts(), counts(1, 400));
-        EXPECT_THAT(plc.dataObjects().names(), SizeIs(1));
-        EXPECT_EQ(image().size(), 3 + 100 * 256U);
-        disable(recorder);
-        if (!cutWhileGrowing) {
-            EXPECT_GT(changes, 4);
-            break;
+        recordUnsaved(recorded);
+        Image const small = image();
+        config.set("BufferSize", 100);
+
+        for (int changes = 0; !HasFailure(); ++changes) {
+            SCOPED_TRACE(changes);
+            removeDataObjects();
+            leaveObject(small);
+            removeFiles();
+            plc.dataObjects().failChangesAfter(changes);
+            enable();
+            bool const cutWhileGrowing = !plc.dataObjects().isFaultPending();
+            disable(recorder);
+            plc.dataObjects().repair();
+
+            restart();
+            EXPECT_EQ(recorder.Info.TotalSamples, static_cast<std::uint32_t>(recorded));
+            record(100);
+            EXPECT_EQ(recordedCounts(), counts(std::max(1, recorded - ROWS_IN_8_KIB + 1), recorded + 100));
+            EXPECT_THAT(plc.dataObjects().names(), SizeIs(1));
+            EXPECT_EQ(image().size(), 3 + 100 * 256U);
+            disable(recorder);
+            if (!cutWhileGrowing) {
+                EXPECT_GT(changes, 4);
+                break;
+            }
         }
     }
 }
