@@ -47,11 +47,11 @@ Status Backup::initRemanent_(std::size_t size, InfoProvider const& info)
 void Backup::carry_(std::size_t size, InfoProvider const& info)
 {
     Fifo::InOnePiece const carried = Fifo::inOnePiece(remanent_.memory());
-    std::size_t const entries = sizeof carried.head;
+    std::size_t const entriesAt = sizeof carried.head;
     SramDataBuffer::Piece const content[] = {
         {0, std::as_bytes(std::span(&carried.head, 1))},
-        {entries, carried.entries[0]},
-        {entries + carried.entries[0].size(), carried.entries[1]},
+        {entriesAt, carried.entries[0]},
+        {entriesAt + carried.entries[0].size(), carried.entries[1]},
     };
     if (Status const status = remanent_.replaceBuffer(size, content); status.isNegative())
         Log::event(status, POWER_FAIL_BUFFER_UNUSABLE, info.node())

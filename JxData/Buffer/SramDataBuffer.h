@@ -27,9 +27,9 @@ public:
     SramDataBuffer(SramDataBuffer const&) = delete;
     SramDataBuffer& operator=(SramDataBuffer const&) = delete;
 
-    /// Takes up the owner's object, if there is one. First it removes every object of the prefix that is
-    /// still unfinished and, of two of the owner, the one with the fewer samples, or else the smaller.
-    /// Answers the first failure to remove one.
+    /// Takes up the owner's object, if there is one. On the way it removes every object of the prefix
+    /// that is still unfinished and, of two of the owner, the one with the fewer samples, or else the
+    /// smaller. Answers the first failure to remove one.
     Status findBuffer();
     /// Makes an object with `size` bytes of zeros, under the first name that is free.
     Status createBuffer(std::size_t size);

@@ -59,6 +59,7 @@ protected:
     void failPower();
     /// Enables the recorder again, and runs until its PVs are back: the registration blocks have gone on.
     void restart();
+    /// As a controller whose remanent memory has been cleared.
     void removeDataObjects();
 
     /// Raises `Record` and runs the cycle that takes it up, which samples nothing.
