@@ -465,8 +465,10 @@ TEST_P(Restarts, AcrossBufferSizesKeepEverySampleOnceAndInOrder)
     std::vector<int> expected = counts(1, samples);
     ASSERT_GT(samples, 4100);
 
-    // Found empty.
+    // A new object of 1 KiB, found empty.
+    disable(recorder);
     resize(1, 100);
+    ASSERT_EQ(plc.dataObjects().memory(plc.dataObjects().names().at(0)).size(), 12 + 1024U);
     plc.runFor(2s);
     stop();
     std::vector<int> const second = counts(1, samples);
