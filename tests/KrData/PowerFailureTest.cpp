@@ -101,6 +101,24 @@ TEST_F(PowerFailure, ObjectsOfOthersAreLeftAlone)
     EXPECT_EQ(recordedCounts(), counts(1, 2));
 }
 
+TEST_F(PowerFailure, SaveThatWaitsForIdleTimeWhenThePowerFailsWritesNothing)
+{
+    config.set("SaveInterval", 2000);
+    enableWithCounter();
+    start();
+    for (int cycle = 0; cycle < 300; ++cycle) {
+        plc.runTasks();
+        plc.runDeferred();
+    }
+    ASSERT_EQ(plc.idle().pending(), 1U);
+    failPower();
+    EXPECT_THAT(files(), IsEmpty());
+
+    restart();
+    record(10);
+    EXPECT_EQ(recordedCounts(), counts(1, 310));
+}
+
 TEST_F(PowerFailure, RestoredRowsWaitForAllTheirPvsAndOutlastANewConfiguration)
 {
     variable<char[12]>("gText")[0] = 'x';
