@@ -60,6 +60,37 @@ std::span<std::byte> DataObjects::memory(std::string_view name)
     return {found->second.data(), found->second.length};
 }
 
+void DataObjects::failChangesAfter(std::uint64_t changes)
+{
+    std::lock_guard lock(mutex_);
+    changesLeft_ = changes;
+    refusedChange_ = false;
+}
+
+void DataObjects::repair()
+{
+    std::lock_guard lock(mutex_);
+    changesLeft_.reset();
+}
+
+bool DataObjects::isFaultPending()
+{
+    std::lock_guard lock(mutex_);
+    return changesLeft_ && !refusedChange_;
+}
+
+Answer DataObjects::admitChange_()
+{
+    if (!changesLeft_)
+        return DONE;
+    if (*changesLeft_ == 0) {
+        refusedChange_ = true;
+        return NO_MEMORY;
+    }
+    --*changesLeft_;
+    return DONE;
+}
+
 Answer DataObjects::list(std::uint32_t previous, std::uint32_t& next, ModuleEntry& entry)
 {
     std::lock_guard lock(mutex_);
@@ -81,6 +112,8 @@ Answer DataObjects::execute_(DatObjCreateBlock& block)
         return NAME_TAKEN;
     if (refusesCreation || block.length > MAX_LENGTH)
         return NO_MEMORY;
+    if (Answer const admitted = admitChange_(); admitted != DONE)
+        return admitted;
 
     Descriptor const file(directory_ / UNFINISHED, O_CREAT | O_TRUNC);
     Object const object{std::string(name), block.length, file.map(HEAD_SIZE + block.length)};
@@ -117,15 +150,19 @@ Answer DataObjects::execute_(DatObjWriteBlock& block)
         return NO_SUCH_OBJECT;
     if (!block.source || std::uint64_t{block.offset} + block.length > found->second.length)
         return INVALID_ARGUMENT;
+    if (Answer const admitted = admitChange_(); admitted != DONE)
+        return admitted;
     std::memmove(found->second.data() + block.offset, block.source, block.length);
     return DONE;
 }
 
 Answer DataObjects::execute_(DatObjDeleteBlock& block)
 {
-    auto const object = objects_.extract(block.identifier);
-    if (!object)
+    if (objects_.find(block.identifier) == objects_.end())
         return NO_SUCH_OBJECT;
+    if (Answer const admitted = admitChange_(); admitted != DONE)
+        return admitted;
+    auto const object = objects_.extract(block.identifier);
     std::error_code ignored;
     fs::remove(directory_ / object.mapped().name, ignored);
     return DONE;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ public:
 
     /// Creating an object answers `NO_MEMORY`.
     std::atomic<bool> refusesCreation = false;
+
+    /// The calls that change objects (create, write and delete) after so many more have no effect and
+    /// answer `NO_MEMORY`, as if the power had failed, until `repair`.
+    void failChangesAfter(std::uint64_t changes);
+    void repair();
+    /// The change named to `failChangesAfter` is still to come.
+    bool isFaultPending();
 
     std::vector<std::string> names();
     /// Empty when there is no such object.
@@ -69,11 +77,15 @@ private:
     Answer execute_(Runtime::DatObjMoveBlock& block);
 
     Objects::iterator named_(std::string_view name);
+    /// Answers `DONE` when the change is to be carried out.
+    Answer admitChange_();
 
     std::filesystem::path const directory_;
     std::mutex mutex_;
     Objects objects_;
     std::uint32_t lastIdentifier_ = 0;
+    std::optional<std::uint64_t> changesLeft_;
+    bool refusedChange_ = false;
 };
 
 } // namespace kora::Host

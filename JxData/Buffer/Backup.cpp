@@ -2,6 +2,7 @@
 
 #include "JxCmp/Log/Log.h"
 #include "JxData/Buffer/Fifo.h"
+#include "JxData/Config/RecorderConfiguration.h"
 #include "JxData/StatusWords.h"
 
 #include <new>
@@ -26,14 +27,36 @@ Backup::Backup(Kind kind, std::size_t size, InfoProvider const& info)
 
 Status Backup::initRemanent_(std::size_t size, InfoProvider const& info)
 {
-    if (remanent_.findBuffer()) {
-        if (Fifo::recover(remanent_.memory()))
-            return {};
+    if (Status const status = remanent_.findBuffer(); status.isNegative())
+        Log::event(status, POWER_FAIL_BUFFER_UNUSABLE, info.node()).send();
+    if (remanent_.memory().empty())
+        return remanent_.createBuffer(size);
+    if (!Fifo::recover(remanent_.memory())) {
         Log::event(POWER_FAIL_BUFFER_UNUSABLE, info.node()).send();
         if (Status const status = remanent_.exit(); status.isNegative())
             return status;
+        return remanent_.createBuffer(size);
     }
-    return remanent_.createBuffer(size);
+    if (!Fifo::reachesInPlace(remanent_.memory(), size, KIB))
+        carry_(size, info);
+    return {};
+}
+
+/// Into an object of the configured size, with the rows in one piece, so that they can grow there. A
+/// failure leaves the ring as it was, at the size that it has.
+void Backup::carry_(std::size_t size, InfoProvider const& info)
+{
+    Fifo::InOnePiece const carried = Fifo::inOnePiece(remanent_.memory());
+    std::size_t const entriesAt = sizeof carried.head;
+    SramDataBuffer::Piece const content[] = {
+        {0, std::as_bytes(std::span(&carried.head, 1))},
+        {entriesAt, carried.entries[0]},
+        {entriesAt + carried.entries[0].size(), carried.entries[1]},
+    };
+    if (Status const status = remanent_.replaceBuffer(size, content); status.isNegative())
+        Log::event(status, POWER_FAIL_BUFFER_UNUSABLE, info.node())
+            .addInteger(static_cast<std::int32_t>(remanent_.memory().size() / KIB))
+            .send();
 }
 
 } // namespace kora::KrData

@@ -15,7 +15,8 @@ public:
         Remanent, ///< Owned by the recorder's node. Where that fails, it is logged and the heap serves.
     };
 
-    /// A found block keeps the size that it has.
+    /// A found block that cannot take `size` bytes where it is goes with its rows into a new one that
+    /// can; where that fails, it is logged, and the block keeps the size that it has.
     Backup(Kind kind, std::size_t size, InfoProvider const& info);
 
     /// Empty when there is none to be had.
@@ -23,6 +24,7 @@ public:
 
 private:
     Status initRemanent_(std::size_t size, InfoProvider const& info);
+    void carry_(std::size_t size, InfoProvider const& info);
 
     SramDataBuffer remanent_;
     std::unique_ptr<std::byte[]> heap_;

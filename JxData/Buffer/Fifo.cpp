@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <numeric>
 
 namespace kora::KrData {
 namespace {
@@ -34,6 +35,39 @@ bool isEntryBoundary(std::uint32_t offset)
     return offset >= BEGIN && (offset - BEGIN) % ENTRY_SIZE == 0;
 }
 
+std::uint32_t entryIndex(std::uint32_t offset)
+{
+    return (offset - BEGIN) / ENTRY_SIZE;
+}
+
+/// Some rows lie from the read offset to the end, and the others from the begin to the write offset.
+bool runsRoundItsEnd(Header const& head)
+{
+    return head.count != 0 && head.readOffset >= head.writeOffset && head.writeOffset != BEGIN;
+}
+
+/// Whether the ring would be larger at `capacity` entries, laid out for its rows. Their width is not
+/// stored, but it divides the ring's size and the places of both offsets. A ring is laid out in a block
+/// of whole steps of `sizeStep` bytes, with less than a row of room beyond its end; so no width up to
+/// the room that the smallest such block leaves can be its own.
+bool mayGrow(Header const& head, std::uint32_t capacity, std::size_t sizeStep)
+{
+    std::uint32_t const size = entryIndex(head.endOffset);
+    if (capacity <= size)
+        return false;
+    std::uint32_t const widths =
+        std::gcd(size, std::gcd(entryIndex(head.readOffset), entryIndex(head.writeOffset)));
+    std::size_t const smallestBlock = (std::size_t{head.endOffset} + sizeStep - 1) / sizeStep * sizeStep;
+    std::uint32_t const leastRoomLeft = entriesIn(smallestBlock) - size;
+    auto const couldGrow = [&](std::uint32_t width) {
+        return leastRoomLeft < width && width <= capacity - size;
+    };
+    for (std::uint32_t width = 1; width <= widths / width; ++width)
+        if (widths % width == 0 && (couldGrow(width) || couldGrow(widths / width)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool Fifo::recover(std::span<std::byte> block)
@@ -46,9 +80,12 @@ bool Fifo::recover(std::span<std::byte> block)
         return false;
     if (head.count == 0)
         return true;
-    for (std::uint32_t const offset : {head.readOffset, head.writeOffset})
-        if (!isEntryBoundary(offset) || offset >= head.endOffset)
-            return false;
+    if (!isEntryBoundary(head.readOffset) || head.readOffset >= head.endOffset ||
+        !isEntryBoundary(head.writeOffset) || head.writeOffset > head.endOffset)
+        return false;
+    // The ring was growing: its rows end where it ended before.
+    if (head.writeOffset == head.endOffset)
+        storeInOrder(head.writeOffset, BEGIN);
 
     std::uint32_t const wrap = head.writeOffset > head.readOffset ? 0 : head.endOffset - BEGIN;
     std::uint32_t const stored = (head.writeOffset + wrap - head.readOffset) / ENTRY_SIZE;
@@ -56,6 +93,30 @@ bool Fifo::recover(std::span<std::byte> block)
         return false;
     storeInOrder(head.count, stored);
     return true;
+}
+
+bool Fifo::reachesInPlace(std::span<std::byte const> block, std::size_t size, std::size_t sizeStep)
+{
+    if (block.size() < size)
+        return false;
+    auto const& head = *reinterpret_cast<Header const*>(block.data());
+    return !runsRoundItsEnd(head) || !mayGrow(head, entriesIn(size), sizeStep);
+}
+
+Fifo::InOnePiece Fifo::inOnePiece(std::span<std::byte const> block)
+{
+    auto const& head = *reinterpret_cast<Header const*>(block.data());
+    InOnePiece carried{.head = head, .entries = {}};
+    std::size_t const bytes = std::size_t{head.count} * ENTRY_SIZE;
+    if (bytes != 0) {
+        std::size_t const first = std::min<std::size_t>(bytes, head.endOffset - head.readOffset);
+        carried.entries = {block.subspan(head.readOffset, first), block.subspan(BEGIN, bytes - first)};
+    }
+    carried.head.readOffset = BEGIN;
+    carried.head.writeOffset = BEGIN + static_cast<std::uint32_t>(bytes);
+    if (carried.head.writeOffset == head.endOffset)
+        carried.head.writeOffset = BEGIN;
+    return carried;
 }
 
 Fifo::Fifo(std::span<std::byte> block, std::size_t sizeLimit)
@@ -104,8 +165,8 @@ bool Fifo::push(Row row)
     return true;
 }
 
-/// Moving the end is one store, and leaves every stored row where it is: rows in one piece lie below
-/// the old end and the new one alike.
+/// Rows in one piece lie below the old end and the new one alike, so moving the end moves no row. Rows
+/// that end at the old end first take it as their write offset, which `recover` understands.
 void Fifo::takeConfiguredSize_()
 {
     if (width_ == 0)
@@ -114,9 +175,14 @@ void Fifo::takeConfiguredSize_()
     if (head_.endOffset == end)
         return;
     if (head_.count == 0)
-        resizeMaxEntries(width_);
-    else if (head_.readOffset < head_.writeOffset && head_.writeOffset + width_ * ENTRY_SIZE <= end)
-        storeInOrder(head_.endOffset, end);
+        return resizeMaxEntries(width_);
+    if (runsRoundItsEnd(head_))
+        return;
+    std::uint32_t const rowsEnd = head_.writeOffset == BEGIN ? head_.endOffset : head_.writeOffset;
+    if (rowsEnd + width_ * ENTRY_SIZE > end)
+        return;
+    storeInOrder(head_.writeOffset, rowsEnd);
+    storeInOrder(head_.endOffset, end);
 }
 
 void Fifo::popBefore(Sequence end)

@@ -3,6 +3,7 @@
 #include "JxData/Buffer/Header.h"
 #include "JxData/Values/IecType.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,11 +26,25 @@ public:
 
     /// Mends the head that a power failure left. Answers false when it is none of a ring in this block.
     static bool recover(std::span<std::byte> block);
+    /// Whether the recovered ring in `block` can take the size of a new one in `size` bytes where it is,
+    /// as pushes bring it there (see the constructor). Not when the block is smaller, and not when rows
+    /// run round the end of a ring that may be smaller than a new one would be for them. Blocks are laid
+    /// out in whole steps of `sizeStep` bytes.
+    static bool reachesInPlace(std::span<std::byte const> block, std::size_t size, std::size_t sizeStep);
+
+    /// The same ring with its rows in one piece from the begin, and its size and the recorder's words.
+    struct InOnePiece {
+        Header head;
+        /// Oldest first, to follow the head.
+        std::array<std::span<std::byte const>, 2> entries;
+    };
+    /// Of the recovered ring in `block`, which stays as it is.
+    static InOnePiece inOnePiece(std::span<std::byte const> block);
 
     /// `block` is aligned to 4 bytes and holds zeros or a recovered ring; a new ring takes up to
     /// `sizeLimit` bytes of it. A recovered ring of another size keeps all its rows, and pushes bring it
-    /// to that size, down or up, by one store of its end and without moving a row: once it is empty, or
-    /// once its rows lie in one piece and the row to come fits below the new end. A block too small for
+    /// to that size, down or up, by moving its end and without moving a row: once it is empty, or once
+    /// its rows lie in one piece and the row to come fits below the new end. A block too small for
     /// the head gives a buffer that refuses every row.
     Fifo(std::span<std::byte> block, std::size_t sizeLimit);
     Fifo(Fifo const&) = delete;

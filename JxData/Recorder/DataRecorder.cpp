@@ -354,12 +354,10 @@ DataRecorder::Progress DataRecorder::progress()
 {
     auto const lock = lock_();
     RecorderState const& state = *state_;
-    float const fill = static_cast<float>(state.storage.count()) /
-                       static_cast<float>(std::max(state.storage.getMaxEntries(), 1U));
-    std::size_t const bufferSize = state.bufferBytes / KIB;
+    std::uint64_t const bytes = std::uint64_t{state.storage.count()} * sizeof(IecType::Value);
     return {.file = state.config->autoSave() ? state.files.record : state.files.exported,
             .pvCount = state.items.pvCount(),
-            .bufferUsed = static_cast<std::uint32_t>(fill * static_cast<float>(bufferSize)),
+            .bufferUsed = static_cast<std::uint32_t>(bytes / KIB),
             .totalSamples = state.samples.currentValue()};
 }
 

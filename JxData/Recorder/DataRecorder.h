@@ -22,7 +22,7 @@ public:
     struct Progress {
         CurrentFile file; ///< With `AutoSave` the record file, else the last export.
         std::uint32_t pvCount;
-        std::uint32_t bufferUsed; ///< In KiB.
+        std::uint32_t bufferUsed; ///< What the rows in the storage buffer take, in KiB.
         std::uint32_t totalSamples;
     };
 

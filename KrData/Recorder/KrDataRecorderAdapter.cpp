@@ -114,15 +114,22 @@ void KrDataRecorderAdapter::runRecordCommand_()
 void KrDataRecorderAdapter::startRecording_()
 {
     mode_ = RecordMode{block().RecordMode};
-    if (Status const status = applyDevice_(); status.isNegative())
+    if (Status const status = applyDevice_(); status.isNegative()) {
+        Log::event(status, &registry()).send();
         return setStatus(status);
+    }
     Status const warning = setSamplingTime_();
     updateHeader_();
     recorder_->reset(true);
 
     Status const status = recorder_->start();
-    if (status.isError())
-        return setStatus(status == CONFIG_INVALID ? status : RECORDING_FAILED);
+    if (status.isError()) {
+        // A record format that no reader takes back shows as it is; the recorder has named the setting.
+        if (status == CONFIG_INVALID)
+            return setStatus(status);
+        Log::event(status, RECORDING_FAILED, &registry()).send();
+        return setStatus(RECORDING_FAILED);
+    }
     if (status.isWarning() && warning.isZero())
         setStatus(status);
     commandStarted();

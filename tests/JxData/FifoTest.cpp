@@ -215,19 +215,63 @@ TEST(Fifo, TakenUpWithRoomForMoreRowsGrowsOnceEmptyOrInOnePiece)
     auto full = takeUpSmall();
     push(*full);
     EXPECT_EQ(rowsOf(*full), (std::vector<std::uint32_t>{3, 4}));
-    full->popBefore(full->oldest() + 1);
-    push(*full);
-    EXPECT_EQ(rowsOf(*full), (std::vector<std::uint32_t>{4, 5}));
     EXPECT_EQ(full->getMaxEntries(), ROWS / 2 * WIDTH);
 
-    // Once row 4 is saved, row 5 lies in one piece at the begin.
-    full->popBefore(full->oldest() + 1);
+    // Rows 3 and 4 end where the ring ends, so row 5 goes beyond.
     push(*full);
     EXPECT_EQ(full->getMaxEntries(), ROWS * WIDTH);
     EXPECT_EQ(full->room(), full->capacity());
     push(*full);
     push(*full);
-    EXPECT_EQ(rowsOf(*full), (std::vector<std::uint32_t>{5, 6, 7, 8}));
+    EXPECT_EQ(rowsOf(*full), (std::vector<std::uint32_t>{4, 5, 6, 7}));
+}
+
+/// A block of so many KiB whose ring of rows of `width` is laid out within `laidOut` KiB of it, and
+/// holds `rows` rows: more than it has room for run round its end.
+struct Laid {
+    std::uint32_t block;
+    std::uint32_t laidOut;
+    std::uint32_t width;
+    std::uint32_t rows;
+};
+
+std::vector<std::uint32_t> layOut(Laid const& laid)
+{
+    std::vector<std::uint32_t> words(laid.block * 256);
+    Fifo fifo(std::as_writable_bytes(std::span(words)), laid.laidOut * 1024);
+    fifo.resizeMaxEntries(laid.width);
+    std::vector<IecType::Value> const row(laid.width);
+    for (std::uint32_t pushed = 0; pushed < laid.rows; ++pushed)
+        fifo.push(row);
+    return words;
+}
+
+TEST(Fifo, TellsWhetherItCanTakeAnotherSizeWhereItIs)
+{
+    struct Case {
+        char const* what;
+        Laid laid;
+        std::uint32_t size; ///< In KiB.
+        bool inPlace;
+    };
+    Case const cases[] = {
+        {"empty in a larger block", {100, 8, 2, 0}, 100, true},
+        {"empty in a smaller block", {8, 8, 2, 0}, 100, false},
+        {"rows in one piece, smaller", {100, 8, 2, 300}, 100, true},
+        {"rows that end at its end, smaller", {100, 8, 2, 339 + 339}, 100, true},
+        {"rows round the end, smaller", {100, 8, 2, 339 + 1}, 100, false},
+        {"rows round the end, at 8 KiB for 2 entries, 1 spare", {8, 8, 2, 339 + 1}, 8, true},
+        // 675 of 679 entries; three rows on, the offsets would also suit rows of 3 entries.
+        {"rows round the end, at 8 KiB for 5 entries, 4 spare", {8, 8, 5, 135 + 3}, 8, true},
+        {"rows round the end, smaller by 1 KiB", {100, 8, 2, 339 + 1}, 9, false},
+        {"rows round the end, larger than asked", {100, 100, 2, 4265 + 1}, 8, true},
+    };
+    for (Case const& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::vector<std::uint32_t> const words = layOut(each.laid);
+        EXPECT_EQ(Fifo::reachesInPlace(std::as_bytes(std::span(words)), each.size * 1024, 1024),
+                  each.inPlace);
+    }
 }
 
 TEST(Fifo, IsRecoverableAtWhateverInstructionItsProcessEnds)

@@ -1,6 +1,5 @@
 #include "tests/KrData/FilesTest.h"
 
-#include <cstring>
 #include <map>
 
 namespace kora::Test {
@@ -33,28 +32,6 @@ void FilesTest::acknowledge()
 {
     pulse(recorder.ErrorReset);
     plc.runFor(100ms);
-}
-
-void FilesTest::failPower()
-{
-    std::string const name = plc.dataObjects().names().at(0);
-    std::span<std::byte> const memory = plc.dataObjects().memory(name);
-    std::vector const kept(memory.begin(), memory.end());
-    Runtime::DatObjInfoBlock info{.name = name.c_str()};
-    callOnce(Runtime::DatObjInfo, info);
-
-    disable(recorder);
-    Runtime::DatObjCreateBlock create{
-        .name = name.c_str(), .length = info.length, .memoryType = info.memoryType};
-    ASSERT_EQ(callOnce(Runtime::DatObjCreate, create), Status{});
-    std::memcpy(plc.dataObjects().memory(name).data(), kept.data(), kept.size());
-    device.repair();
-}
-
-void FilesTest::restart()
-{
-    enable();
-    plc.runUntil([&] { return recorder.Info.RegisteredPVCount > 0; });
 }
 
 } // namespace kora::Test

@@ -17,11 +17,6 @@ protected:
     void runSaves(int count = 1) { plc.runFor(count * 2s); }
     /// Pulses `ErrorReset` and runs the saves that follow.
     void acknowledge();
-    /// Takes the recorder down, and leaves its remanent buffer as a power failure would now. The device
-    /// is sound afterwards.
-    void failPower();
-    /// Enables the recorder again, and runs until its PV is back.
-    void restart();
 
     /// How many samples the last recording has taken.
     int samples = 0;

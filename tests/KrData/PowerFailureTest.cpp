@@ -1,7 +1,7 @@
 // The remanent buffer: what a restart finds in it, and what it makes of that.
 
 #include "Platform/Runtime/DataObjects.h"
-#include "tests/KrData/RecorderTest.h"
+#include "tests/KrData/FilesTest.h"
 
 #include <csignal>
 #include <cstring>
@@ -13,6 +13,9 @@ namespace {
 using namespace testing;
 
 constexpr Status BUFFER_UNUSABLE{0xC0900D50U};
+constexpr Status NO_SAVE_INTERVAL{0xC0900D4EU};
+constexpr Status NO_MEMORY{0x507CU};
+constexpr int ROWS_IN_8_KIB = (8 * 1024 - 36) / 12 / 2;
 
 /// The words of the buffer's head in the data object of "Oven".
 enum Word {
@@ -26,21 +29,17 @@ using Image = std::vector<std::uint32_t>;
 
 class PowerFailure : public RecorderTest {
 protected:
-    /// What the data object of "Oven" holds now.
+    /// What the data object of "Oven" holds now; empty without one.
     Image image()
     {
-        auto const memory = plc.dataObjects().memory("krdata$0");
-        Image words(memory.size() / 4);
-        std::memcpy(words.data(), memory.data(), memory.size());
-        return words;
-    }
-
-    /// Ends the recorder, and answers its data object as it was before.
-    Image cutPower()
-    {
-        Image before = image();
-        disable(recorder);
-        return before;
+        for (std::string const& name : plc.dataObjects().names()) {
+            auto const memory = plc.dataObjects().memory(name);
+            Image words(memory.size() / 4);
+            std::memcpy(words.data(), memory.data(), words.size() * 4);
+            if (words.size() > 1 && words[0] == 0x0D503312 && words[1] == 0x6E65764F)
+                return words;
+        }
+        return {};
     }
 
     static void leaveObject(Image const& image, char const* name = "krdata$0")
@@ -51,26 +50,29 @@ protected:
         std::memcpy(reinterpret_cast<void*>(object.address), image.data(), object.length);
     }
 
-    /// The registration blocks follow the new recorder.
+    /// As if the power had failed while the object of "Oven" held `image`.
     void restartWith(Image const& image)
     {
+        removeDataObjects();
         leaveObject(image);
-        enable();
-        plc.runFor(20ms);
+        restart();
     }
 
-    Image recordUnsaved(int cycles)
+    void recordUnsaved(int cycles)
     {
         start();
         plc.runFor(cycles * 10ms);
-        return cutPower();
+        failPower();
     }
 };
 
 TEST_F(PowerFailure, ObjectHasItsFixedLayoutAndGoesWithTheRecorder)
 {
     enableWithCounter();
-    Image const image = recordUnsaved(3);
+    start();
+    plc.runFor(30ms);
+    Image const image = this->image();
+    disable(recorder);
     EXPECT_THAT(plc.dataObjects().names(), IsEmpty());
 
     ASSERT_THAT(image, SizeIs(3 + 100 * 256));
@@ -92,11 +94,29 @@ TEST_F(PowerFailure, ObjectsOfOthersAreLeftAlone)
     disable(recorder);
 
     for (char const index : std::string("13456789bcdefghijklmnopqrstuvwxyz"))
-        leaveObject({0}, (std::string("krdata$") + index).c_str());
+        leaveObject({0x0D503311}, (std::string("krdata$") + index).c_str());
     enableWithCounter();
     EXPECT_THAT(plc.log(), Contains(Logged(BUFFER_UNUSABLE, _, Status(0x507C))));
     record(2);
     EXPECT_EQ(recordedCounts(), counts(1, 2));
+}
+
+TEST_F(PowerFailure, SaveThatWaitsForIdleTimeWhenThePowerFailsWritesNothing)
+{
+    config.set("SaveInterval", 2000);
+    enableWithCounter();
+    start();
+    for (int cycle = 0; cycle < 300; ++cycle) {
+        plc.runTasks();
+        plc.runDeferred();
+    }
+    ASSERT_EQ(plc.idle().pending(), 1U);
+    failPower();
+    EXPECT_THAT(files(), IsEmpty());
+
+    restart();
+    record(10);
+    EXPECT_EQ(recordedCounts(), counts(1, 310));
 }
 
 TEST_F(PowerFailure, RestoredRowsWaitForAllTheirPvsAndOutlastANewConfiguration)
@@ -104,11 +124,11 @@ TEST_F(PowerFailure, RestoredRowsWaitForAllTheirPvsAndOutlastANewConfiguration)
     variable<char[12]>("gText")[0] = 'x';
     enableWithCounter();
     auto& late = registerPv("gText");
-    Image const image = recordUnsaved(5);
+    recordUnsaved(5);
     disable(late);
 
     config.set("BufferSize", 500);
-    restartWith(image);
+    restart();
     config.set("MaxFileSize", 2000);
     pulse(recorder.SnapShot);
     EXPECT_THAT(rows("Exporteddata.csv"), IsEmpty());
@@ -123,12 +143,11 @@ TEST_F(PowerFailure, RestoredRowsWaitForAllTheirPvsAndOutlastANewConfiguration)
 TEST_F(PowerFailure, SmallerBufferKeepsEveryRestoredRowAndThenHoldsNoMore)
 {
     constexpr int RESTORED = 400;
-    constexpr int ROWS_IN_8_KIB = (8 * 1024 - 36) / 12 / 2;
     enableWithCounter();
-    Image const image = recordUnsaved(RESTORED);
+    recordUnsaved(RESTORED);
 
     config.set("BufferSize", 8);
-    restartWith(image);
+    restart();
     record(1);
     std::vector<int> saved = recordedCounts();
     EXPECT_EQ(saved, counts(1, RESTORED + 1));
@@ -146,6 +165,41 @@ TEST_F(PowerFailure, SmallerBufferKeepsEveryRestoredRowAndThenHoldsNoMore)
     EXPECT_EQ(recordedCounts(), saved);
 }
 
+TEST_F(PowerFailure, BufferRaisedBeforeARestartIsSavedAsSeldomAsTheConfigurationAsks)
+{
+    config.set("BufferSize", 8);
+    enableWithCounter();
+    recordUnsaved(300);
+    std::string const small = plc.dataObjects().names().at(0);
+
+    config.set("BufferSize", 100);
+    restart();
+    EXPECT_THAT(plc.dataObjects().names(), ElementsAre(Ne(small)));
+    EXPECT_THAT(image(), SizeIs(3 + 100 * 256));
+    plc.logJournal().clear();
+    start();
+    plc.runFor(5s);
+    // The restored rows are saved at once, and the next save is 10 s away.
+    EXPECT_GT(image()[COUNT] / 2, 400U);
+    EXPECT_EQ(recorder.StatusID, 0);
+    plc.runFor(10s);
+    auto const last = static_cast<int>(recorder.Info.TotalSamples);
+    stop();
+    EXPECT_EQ(recordedCounts(), counts(1, last));
+    EXPECT_THAT(plc.log(), IsEmpty());
+
+    // A ring of that size that runs round its end stays where it is.
+    std::string const large = plc.dataObjects().names().at(0);
+    config.set("AutoSave", false);
+    start();
+    plc.runFor(50s);
+    failPower();
+    ASSERT_GE(image()[READ], image()[WRITE]);
+    ASSERT_NE(image()[WRITE], 36U);
+    restart();
+    EXPECT_THAT(plc.dataObjects().names(), ElementsAre(large));
+}
+
 /// A buffer that a restart brings down to a smaller size, and the next one back up. How many rows it
 /// takes at the smaller size before the second cut, and whether those that it has not saved then run
 /// round its end.
@@ -160,18 +214,19 @@ TEST_P(GrowingBack, KeepsEveryRowAndReturnsToTheConfiguredSaveInterval)
 {
     constexpr std::uint32_t ENTRIES_IN_100_KIB = (100 * 1024 - 36) / 12;
     enableWithCounter();
-    Image const large = recordUnsaved(400);
+    recordUnsaved(400);
 
     config.set("BufferSize", 8);
-    restartWith(large);
+    restart();
     record(1);
     EXPECT_EQ(recordedCounts(), counts(1, 401));
-    Image const small = recordUnsaved(GetParam().rows);
+    recordUnsaved(GetParam().rows);
+    Image const small = image();
     ASSERT_LT(small[END], 36 + 8 * 1024U);
     ASSERT_EQ(small[READ] > small[WRITE], GetParam().wrapped);
 
     config.set("BufferSize", 100);
-    restartWith(small);
+    restart();
     start();
     plc.runFor(5s);
     // Grown back, and saved as seldom as the 10 s asked for, where 8 KiB allowed no more than 2 s.
@@ -196,14 +251,14 @@ INSTANTIATE_TEST_SUITE_P(PowerFailure, GrowingBack,
 TEST_F(PowerFailure, AdjustedSaveIntervalIsToldAsTheConfiguredBufferAllowsItWhileTheRingIsSmall)
 {
     enableWithCounter();
-    Image const large = recordUnsaved(400);
+    recordUnsaved(400);
     config.set("BufferSize", 8);
-    restartWith(large);
+    restart();
     record(1);
-    Image const small = recordUnsaved(100);
+    recordUnsaved(100);
 
     config.set("BufferSize", 100).set("SaveInterval", 60000);
-    restartWith(small);
+    restart();
     plc.logJournal().clear();
     start();
     // 100 KiB hold 35 s of these rows, while 8 KiB would allow 2 s.
@@ -212,14 +267,127 @@ TEST_F(PowerFailure, AdjustedSaveIntervalIsToldAsTheConfiguredBufferAllowsItWhil
     stop();
 }
 
+TEST_F(PowerFailure, FullRingBroughtDownGrowsBackWithoutAutoSave)
+{
+    config.set("AutoSave", false);
+    enableWithCounter();
+    record(1);
+    failPower();
+    config.set("BufferSize", 8);
+    restart();
+    start();
+    plc.runFor(700 * 10ms);
+    auto const beforeCut = static_cast<int>(recorder.Info.TotalSamples);
+    failPower();
+    Image const small = image();
+    ASSERT_LT(small[END], 36 + 8 * 1024U);
+    ASSERT_EQ(small[READ], small[WRITE]);
+    ASSERT_GT(small[READ], 36U);
+
+    config.set("BufferSize", 100);
+    restart();
+    start();
+    plc.runFor(2000 * 10ms);
+    auto const last = static_cast<int>(recorder.Info.TotalSamples);
+    stop();
+
+    // The second recording as a buffer of 8 KiB kept it, and then as one of 100 KiB.
+    std::vector<int> expected = counts(1, 1);
+    std::vector<int> const kept = counts(beforeCut - ROWS_IN_8_KIB + 1, last);
+    expected.insert(expected.end(), kept.begin(), kept.end());
+    EXPECT_EQ(recordedCounts(), expected);
+    EXPECT_THAT(plc.dataObjects().names(), SizeIs(1));
+}
+
+/// Each change of a data object in turn is the last before the power fails, while a restart makes the
+/// buffer larger.
+TEST_F(PowerFailure, CutAtAnyStepOfGrowingTheBufferLosesAndDoublesNoRow)
+{
+    config.set("AutoSave", false);
+    enableWithCounter();
+    // Rows in one piece, and rows that run round the end of a full ring.
+    for (int const recorded : {300, 400}) {
+        SCOPED_TRACE(recorded);
+        disable(recorder);
+        removeDataObjects();
+        config.set("BufferSize", 8);
+        restart();
+        recordUnsaved(recorded);
+        Image const small = image();
+        config.set("BufferSize", 100);
+
+        for (int changes = 0; !HasFailure(); ++changes) {
+            SCOPED_TRACE(changes);
+            removeDataObjects();
+            leaveObject(small);
+            removeFiles();
+            plc.dataObjects().failChangesAfter(changes);
+            enable();
+            bool const cutWhileGrowing = !plc.dataObjects().isFaultPending();
+            disable(recorder);
+            plc.dataObjects().repair();
+
+            restart();
+            EXPECT_EQ(recorder.Info.TotalSamples, static_cast<std::uint32_t>(recorded));
+            record(100);
+            EXPECT_EQ(recordedCounts(), counts(std::max(1, recorded - ROWS_IN_8_KIB + 1), recorded + 100));
+            EXPECT_THAT(plc.dataObjects().names(), SizeIs(1));
+            EXPECT_EQ(image().size(), 3 + 100 * 256U);
+            disable(recorder);
+            if (!cutWhileGrowing) {
+                EXPECT_GT(changes, 4);
+                break;
+            }
+        }
+    }
+}
+
+/// Remanent memory that has no room for a second object.
+TEST_F(PowerFailure, BufferThatCannotGrowKeepsItsSizeAndTheLogTellsWhy)
+{
+    config.set("BufferSize", 8).set("AutoSave", false);
+    enableWithCounter();
+    recordUnsaved(300);
+    plc.dataObjects().refusesCreation = true;
+    config.set("BufferSize", 100);
+    plc.logJournal().clear();
+    restart();
+    EXPECT_THAT(plc.log(), ElementsAre(AllOf(Logged(BUFFER_UNUSABLE, IsEmpty(), NO_MEMORY),
+                                             Field(&Host::LogEntry::integers, ElementsAre(8)))));
+    // 300 rows of 24 bytes.
+    EXPECT_EQ(recorder.Info.CurrentBufferSize, 7);
+    record(30);
+    EXPECT_EQ(recordedCounts(), counts(1, 330));
+    disable(recorder);
+    removeFiles();
+
+    // A ring of 1 KiB fills in 0.34 s at 10 ms, too soon for any save.
+    config.set("BufferSize", 1).set("AutoSave", true);
+    recorder.SamplingTime = 100;
+    plc.dataObjects().refusesCreation = false;
+    enable();
+    recordUnsaved(120);
+    plc.dataObjects().refusesCreation = true;
+    config.set("BufferSize", 100);
+    recorder.SamplingTime = 10;
+    restart();
+    plc.logJournal().clear();
+    start();
+    EXPECT_EQ(recorder.StatusID, krDATA_ERR_RECORD_FAILURE);
+    EXPECT_THAT(plc.log(), Contains(Logged(krDATA_ERR_RECORD_FAILURE, _, NO_SAVE_INTERVAL)));
+}
+
 TEST_F(PowerFailure, RowsOfOtherColumnsAreNeverSavedUnderTheseOnes)
 {
     variable<std::int16_t[2]>("gMore");
     enableWithCounter();
-    Image const narrow = recordUnsaved(4);
+    recordUnsaved(4);
+    Image const narrow = image();
+    removeDataObjects();
     enable();
     auto& more = registerPv("gMore");
-    Image const wide = recordUnsaved(4);
+    recordUnsaved(4);
+    Image const wide = image();
 
     restartWith(narrow);
     record(1);
@@ -252,7 +420,8 @@ TEST_F(PowerFailure, HeadIsMendedOrGivenUp)
         {"no room for a head", [](Image& image) { image.resize(COUNT); }, anew},
     };
     enableWithCounter();
-    Image const sound = recordUnsaved(3);
+    recordUnsaved(3);
+    Image const sound = image();
     for (Case const& each : cases) {
         SCOPED_TRACE(each.what);
         plc.logJournal().clear();
@@ -266,6 +435,80 @@ TEST_F(PowerFailure, HeadIsMendedOrGivenUp)
         disable(recorder);
     }
 }
+
+/// A recording that power failures interrupt while its `BufferSize` changes, with a file type, and
+/// with or without `AutoSave`.
+class Restarts : public FilesTest, public WithParamInterface<std::tuple<KrDataFileTypeEnum, bool>> {
+protected:
+    Restarts()
+    {
+        config.set("Format/FileType", std::get<0>(GetParam())).set("AutoSave", std::get<1>(GetParam()));
+    }
+
+    std::vector<int> kept() const
+    {
+        return std::get<0>(GetParam()) == krDATA_FILE_TYPE_PDF ? reportedCounts() : recordedCounts();
+    }
+
+    void resize(int kibibytes, KrTime samplingTime)
+    {
+        config.set("BufferSize", kibibytes);
+        recorder.SamplingTime = samplingTime;
+        restart();
+        start();
+        ASSERT_EQ(recorder.StatusID, 0);
+    }
+};
+
+TEST_P(Restarts, AcrossBufferSizesKeepEverySampleOnceAndInOrder)
+{
+    config.set("BufferSize", 1);
+    recorder.SamplingTime = 100;
+    enableWithCounter();
+    start();
+    plc.runFor(1200ms);
+    failPower();
+    // A start that 1 KiB could not serve at 10 ms.
+    resize(100, 10);
+    plc.runFor(30s);
+    failPower();
+    for (int const smaller : {50, 30, 8}) {
+        resize(smaller, 10);
+        plc.runFor(smaller == 8 ? 4s : 1s);
+        failPower();
+    }
+    resize(100, 10);
+    plc.runFor(5s);
+    stop();
+    std::vector<int> expected = counts(1, samples);
+    ASSERT_GT(samples, 4100);
+
+    // A new object of 1 KiB, found empty.
+    disable(recorder);
+    resize(1, 100);
+    ASSERT_EQ(plc.dataObjects().memory(plc.dataObjects().names().at(0)).size(), 12 + 1024U);
+    plc.runFor(2s);
+    stop();
+    std::vector<int> const second = counts(1, samples);
+    expected.insert(expected.end(), second.begin(), second.end());
+    failPower();
+    resize(100, 10);
+    plc.runFor(30s);
+    stop();
+    std::vector<int> const third = counts(1, samples);
+    expected.insert(expected.end(), third.begin(), third.end());
+
+    EXPECT_EQ(kept(), expected);
+    EXPECT_EQ(recorder.StatusID, 0);
+    EXPECT_THAT(plc.log(), Not(Contains(Logged(BUFFER_UNUSABLE))));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Restarts, Combine(Values(krDATA_FILE_TYPE_CSV, krDATA_FILE_TYPE_PDF), Bool()),
+                         [](auto const& test) {
+                             return std::string(std::get<0>(test.param) == krDATA_FILE_TYPE_PDF ? "Pdf"
+                                                                                                : "Csv") +
+                                    (std::get<1>(test.param) ? "AutoSave" : "WithoutAutoSave");
+                         });
 
 /// A program that records a counter in `directory`, for as many cycles as it is told.
 class CountingMachine {

@@ -1,5 +1,8 @@
 #include "tests/KrData/RecorderTest.h"
 
+#include "Platform/Runtime/DataObjects.h"
+
+#include <cstring>
 #include <map>
 #include <numeric>
 
@@ -54,6 +57,59 @@ void RecorderTest::enableWithCounter()
     task.add([this, &count] { count = static_cast<std::int32_t>(recorder.Info.TotalSamples) + 1; });
     enable();
     registerPv("gCount");
+}
+
+void RecorderTest::failPower()
+{
+    plc.scheduler().requireStepped();
+    struct Kept {
+        std::string name;
+        std::uint8_t memoryType;
+        std::vector<std::byte> bytes;
+    };
+    std::vector<Kept> objects;
+    for (std::string const& name : plc.dataObjects().names()) {
+        Runtime::DatObjInfoBlock info{.name = name.c_str()};
+        Runtime::callOnce(Runtime::DatObjInfo, info);
+        std::span<std::byte> const memory = plc.dataObjects().memory(name);
+        objects.push_back({name, info.memoryType, {memory.begin(), memory.end()}});
+    }
+    std::vector<Host::LogEntry> const log = plc.log();
+    std::vector<Host::AlarmEvent> const alarms = plc.alarmJournal().entries();
+
+    device.vanish();
+    disable(recorder);
+    removeDataObjects();
+    for (Kept const& object : objects) {
+        Runtime::DatObjCreateBlock made{.name = object.name.c_str(),
+                                        .length = static_cast<std::uint32_t>(object.bytes.size()),
+                                        .memoryType = object.memoryType};
+        ASSERT_EQ(Runtime::callOnce(Runtime::DatObjCreate, made), Status{});
+        std::memcpy(reinterpret_cast<void*>(made.address), object.bytes.data(), object.bytes.size());
+    }
+    plc.logJournal().clear();
+    for (Host::LogEntry const& entry : log)
+        plc.logJournal().add(entry);
+    plc.alarmJournal().clear();
+    for (Host::AlarmEvent const& event : alarms)
+        plc.alarmJournal().add(event);
+    device.repair();
+}
+
+void RecorderTest::removeDataObjects()
+{
+    for (std::string const& name : plc.dataObjects().names()) {
+        Runtime::DatObjInfoBlock info{.name = name.c_str()};
+        Runtime::callOnce(Runtime::DatObjInfo, info);
+        Runtime::DatObjDeleteBlock gone{.identifier = info.identifier};
+        ASSERT_EQ(Runtime::callOnce(Runtime::DatObjDelete, gone), Status{});
+    }
+}
+
+void RecorderTest::restart()
+{
+    enable();
+    plc.runUntil([&] { return recorder.Info.RegisteredPVCount > 0; });
 }
 
 void RecorderTest::start()

@@ -53,6 +53,15 @@ protected:
     /// Enables the recorder with one DINT, "gCount", that counts the samples from 1.
     void enableWithCounter();
 
+    /// Cuts the power between two cycles: the recorder ends, and the files of `device` and the data
+    /// objects stay as they are now, with no call reaching them after it. The device is sound
+    /// afterwards, and the log and the alarms tell nothing of the end.
+    void failPower();
+    /// Enables the recorder again, and runs until its PVs are back: the registration blocks have gone on.
+    void restart();
+    /// As a controller whose remanent memory has been cleared.
+    void removeDataObjects();
+
     /// Raises `Record` and runs the cycle that takes it up, which samples nothing.
     void start();
     /// Releases `Record` and runs until all is saved, or an error shows.

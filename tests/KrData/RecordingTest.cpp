@@ -172,12 +172,17 @@ TEST_F(Recording, BadInputGivesItsStatus)
         char const* what;
         std::function<void()> prepare;
         Status status;
+        /// Where the start fails, its cause.
+        Matcher<std::vector<Host::LogEntry> const&> log = _;
     };
     Case const cases[] = {
-        {"no device", [&] { recorder.DeviceName = nullptr; }, krDATA_ERR_INVALID_FILE_DEV},
-        {"empty device", [&] { recorder.DeviceName = text(""); }, krDATA_ERR_INVALID_FILE_DEV},
+        {"no device", [&] { recorder.DeviceName = nullptr; }, krDATA_ERR_INVALID_FILE_DEV,
+         ElementsAre(Logged(krDATA_ERR_INVALID_FILE_DEV))},
+        {"empty device", [&] { recorder.DeviceName = text(""); }, krDATA_ERR_INVALID_FILE_DEV,
+         ElementsAre(Logged(krDATA_ERR_INVALID_FILE_DEV))},
         {"no mode", [&] { recorder.RecordMode = static_cast<KrDataRecordModeEnum>(7); }, INVALID_ARGUMENT},
-        {"no buffer", [&] { config.set("BufferSize", 0); }, krDATA_ERR_RECORD_FAILURE},
+        {"no buffer", [&] { config.set("BufferSize", 0); }, krDATA_ERR_RECORD_FAILURE,
+         ElementsAre(Logged(krDATA_ERR_RECORD_FAILURE, _, Status(0xC0900D4EU)))},
         {"no buffer, no saving", [&] { config.set("BufferSize", 0).set("AutoSave", false); },
          krDATA_ERR_RECORD_FAILURE},
         {"less than a row", [&] { config.set("BufferSize", 1).set("AutoSave", false); },
@@ -194,9 +199,11 @@ TEST_F(Recording, BadInputGivesItsStatus)
         each.prepare();
         enable();
         plc.runUntil([&] { return recorder.Info.RegisteredPVCount == 100; });
+        plc.logJournal().clear();
         start();
         plc.runFor(50ms);
         EXPECT_EQ(Status(recorder.StatusID), each.status);
+        EXPECT_THAT(plc.log(), each.log);
         EXPECT_EQ(recorder.Info.TotalSamples, 0U);
         stop();
         disable(recorder);
