@@ -59,12 +59,11 @@ private:
 
     Status activate(IRegistry& node) override
     {
-        Status const status = component_().attachTo(node);
-        if (status.isError())
+        if (Status const status = component_().attachTo(node); status.isNegative())
             return status;
         clearDiagnostics(block_);
         component_().listenForServices();
-        return status.isWarning() ? status : Status{};
+        return {};
     }
 
     ComponentType::Enum type() const override { return component_().componentType(); }

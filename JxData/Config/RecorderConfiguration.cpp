@@ -101,7 +101,9 @@ char const* RecorderConfiguration::unreadableRecordSetting() const
     if (decimalMark_.empty())
         return nullptr;
     char const mark = decimalMark_.front();
-    bool const unreadable = isNumberCharacter(mark) || LINE_BREAKS.find(mark) != std::string_view::npos ||
+    // A reader of record files, such as a spreadsheet, takes an "E" for an exponent as well.
+    bool const unreadable = isNumberCharacter(mark) || mark == 'E' ||
+                            LINE_BREAKS.find(mark) != std::string_view::npos ||
                             columnSeparator_ == std::string_view(&mark, 1);
     return unreadable ? "DecimalMark" : nullptr;
 }

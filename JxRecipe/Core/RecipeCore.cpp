@@ -180,17 +180,16 @@ void RecipeCore::checkAutosave_(char const* fileName)
     }
     if (process_)
         return;
+    // A refused name makes no process, so no process tells of it or paces the next try. The core tells of
+    // it, as a process tells of a failed save, once: it tries again only with another name or device.
+    if (refusal_ && refusal_->name == fileName && refusal_->device == device_.c_str())
+        return;
     Status const status =
         autosaveResult_.launch([&](IAsyncResult& result) { return writeAsync(&result, fileName); });
     if (status != INVALID_FILE_NAME) {
         refusal_.reset();
         return;
     }
-
-    // No process tells of this one, so the core does, as a process tells of a failed save. Nor does a
-    // process pace the next try: the core tells of a refusal once, until the name or the device changes.
-    if (refusal_ && refusal_->name == fileName && refusal_->device == device_.c_str())
-        return;
     refusal_ = Refusal{fileName, device_.c_str()};
     Log::bareEvent(status, environment_.node).addText(fileName).addText(device_.c_str()).send();
     alarms_.saveFailed.setDiscrete();

@@ -1,5 +1,6 @@
 #include "JxRecipe/Csv/CsvFormat.h"
 
+#include "JxBase/NumberCharacters.h"
 #include "JxRecipe/Csv/CsvParameterReader.h"
 #include "JxRecipe/Csv/CsvParameterWriter.h"
 #include "JxRecipe/Storage/PreviewProcess.h"
@@ -63,13 +64,12 @@ Status previewCsv(PreviewProcess& process)
 }
 
 /// The reader takes a line break for the end of a row, and a quote mark for the edge of a quoted cell; and
-/// it would take a decimal mark that a number prints for a decimal point. A number prints digits, signs,
-/// the e of an exponent and the letters of "nan" and "inf", all in lower case; the reader looks for the
-/// mark just as it is, so "E" or "N" read back.
+/// it would take a decimal mark that a number prints for a decimal point. It looks for the mark just as
+/// it is, so an "E" or an "N" reads back.
 Status checkSave(RecipeConfiguration const& configuration)
 {
     bool const readsBack = !llvm::StringRef("\r\n\"").contains(configuration.columnSeparator) &&
-                           !llvm::StringRef("0123456789+-enaif").contains(configuration.decimalMark);
+                           !isNumberCharacter(configuration.decimalMark);
     return readsBack ? Status{} : CONFIG_INVALID;
 }
 

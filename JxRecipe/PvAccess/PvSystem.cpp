@@ -31,12 +31,19 @@ std::optional<PvType> getTypeFromName(llvm::StringRef name)
     return std::nullopt;
 }
 
-bool isPvNameValid(char const* name)
+std::optional<PvType> getPvType(char const* name)
 {
     PvType type{};
     std::uint32_t length = 0;
     std::uint32_t dimension = 0;
-    return Runtime::PV_ninfo(name, &type, &length, &dimension) == Runtime::DONE;
+    if (Runtime::PV_ninfo(name, &type, &length, &dimension) != Runtime::DONE)
+        return std::nullopt;
+    return type;
+}
+
+bool isPvNameValid(char const* name)
+{
+    return getPvType(name).has_value();
 }
 
 bool isPvEnum(char const* name)

@@ -14,6 +14,8 @@ char const* getNameForType(PvType type);
 /// The name must match exactly.
 std::optional<PvType> getTypeFromName(llvm::StringRef name);
 
+/// The type of the PV, or of each element of an array PV; none where the runtime knows no such PV.
+std::optional<PvType> getPvType(char const* name);
 bool isPvNameValid(char const* name);
 bool isPvEnum(char const* name);
 /// The name of a structure's member.

@@ -16,11 +16,7 @@ constexpr std::size_t PV_NAME_SIZE = 256;
 /// Within a structure, such a member is left out without a word, as the others fill the parameter.
 bool carriesNothing(char const* name)
 {
-    PvType type{};
-    std::uint32_t length = 0;
-    std::uint32_t dimension = 0;
-    if (Runtime::PV_ninfo(name, &type, &length, &dimension) != Runtime::DONE)
-        return false;
+    std::optional<PvType> const type = PvSystem::getPvType(name);
     return type == PvType::Lint || type == PvType::Ulint || type == PvType::Lword;
 }
 

@@ -253,7 +253,7 @@ TEST_F(Recording, FormatThatNoReaderTakesBackFailsTheStartBeforeAnyFileCall)
     Case const cases[] = {
         {";", "5", "DecimalMark"},      {";", "-", "DecimalMark"},      {";", "+", "DecimalMark"},
         {";", "e", "DecimalMark"},      {";", "E", "DecimalMark"},      {";", "n", "DecimalMark"},
-        {";", "A", "DecimalMark"},      {";", "i", "DecimalMark"},      {";", "f", "DecimalMark"},
+        {";", "a", "DecimalMark"},      {";", "i", "DecimalMark"},      {";", "f", "DecimalMark"},
         {";", "0,", "DecimalMark"},     {";", ";", "DecimalMark"},      {"|", "\n", "DecimalMark"},
         {"\r", ",", "ColumnSeparator"}, {"\n", ",", "ColumnSeparator"}, {"\r\n", ".", "ColumnSeparator"},
     };
