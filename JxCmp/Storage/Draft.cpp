@@ -124,7 +124,7 @@ bool Replacement::isClaimed_(Device const& device, Path const& target)
 {
     for (Replacement const* claim = claims_; claim; claim = claim->nextClaim_)
         if (llvm::StringRef(claim->device_.c_str()) == device.c_str() &&
-            llvm::StringRef(claim->target_.c_str()) == target.c_str())
+            llvm::StringRef(claim->target_.c_str()).equals_insensitive(target.c_str()))
             return true;
     return false;
 }

@@ -53,8 +53,9 @@ private:
 /// whether a target has room for both draft names. Suffixes are told in any letter case, as devices that
 /// ignore it see them.
 ///
-/// One replacement of a file at a time. While it runs, settling its target elsewhere leaves its drafts
-/// alone; a lock guards that, and is held only for the file calls of a settling.
+/// One replacement of a file at a time. While it runs, settling its target elsewhere, under its name in
+/// any letter case, leaves its drafts alone; a lock guards that, and is held only for the file calls of a
+/// settling.
 class Replacement {
 public:
     static constexpr llvm::StringLiteral PART_SUFFIX = ".krpart";

@@ -29,8 +29,9 @@ Status Backup::initRemanent_(std::size_t size, InfoProvider const& info)
 {
     if (Status const status = remanent_.findBuffer(); status.isNegative())
         Log::event(status, POWER_FAIL_BUFFER_UNUSABLE, info.node()).send();
-    if (remanent_.memory().empty())
+    if (!remanent_.hasObject())
         return remanent_.createBuffer(size);
+    // Also where it has no room for a head.
     if (!Fifo::recover(remanent_.memory())) {
         Log::event(POWER_FAIL_BUFFER_UNUSABLE, info.node()).send();
         if (Status const status = remanent_.exit(); status.isNegative())

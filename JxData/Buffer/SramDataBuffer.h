@@ -39,7 +39,8 @@ public:
     /// Deletes the object, if there is one.
     Status exit();
 
-    /// What follows the owner's name, aligned to 4 bytes. Empty without an object.
+    bool hasObject() const { return !object_.memory().empty(); }
+    /// What follows the owner's name, aligned to 4 bytes. Empty without an object, and may be empty with one.
     std::span<std::byte> memory() const;
 
 private:

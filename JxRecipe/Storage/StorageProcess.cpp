@@ -71,6 +71,9 @@ Status StorageProcess::execute()
     configuration_ = RecipeConfiguration::read(*environment_.node, environment_.format.section);
     if (Status const status = checkConfiguration_(); status.isNegative())
         return fail(status);
+    // An extension only makes a name longer, so the name is checked before the look for the exact name too.
+    if (Status const status = checkFile_(); status.isNegative())
+        return fail(status);
     if (Status const status = normalizeFilename_(); status.isNegative())
         return fail(status);
     if (Status const status = checkFile_(); status.isNegative())

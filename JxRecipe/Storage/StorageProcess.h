@@ -77,7 +77,8 @@ protected:
     virtual Status prepare_() { return {}; }
     /// Once the configuration is read, before any file call. A negative status fails the process.
     virtual Status checkConfiguration_() { return {}; }
-    /// Once the file's name is known, before it is read or written. A negative status fails the process.
+    /// Before any file call, on the name as given and again once its extension is known. A negative status
+    /// fails the process. A check that refuses a name refuses it with any extension.
     virtual Status checkFile_() { return {}; }
     virtual Status executeAsync_() = 0;
 

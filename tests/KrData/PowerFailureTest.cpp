@@ -417,6 +417,7 @@ TEST_F(PowerFailure, HeadIsMendedOrGivenUp)
         {"end past the object", [](Image& image) { image[END] += 12; }, anew},
         {"read past the end", [](Image& image) { image[READ] = image[END]; }, anew},
         {"write within an entry", [](Image& image) { ++image[WRITE]; }, anew},
+        {"nothing but the owner", [](Image& image) { image.resize(WRITE); }, anew},
         {"no room for a head", [](Image& image) { image.resize(COUNT); }, anew},
     };
     enableWithCounter();
