@@ -222,6 +222,13 @@ TEST_F(RecipeScreen, NamesUpToTheDeviceLimitAreLoadedListedPreviewedRenamedAndDe
                                                          krRECIPE_ERR_INVALID_FILE_NAME)));
                 EXPECT_THAT(plc.alarms(), ElementsAre("SaveFailed"));
                 EXPECT_EQ(readFile(file(name)), old);
+                // Nor does the look for a file of the name as given come first, where no extension helps.
+                if (length - 4 + WHOLE_DRAFT > LIMIT) {
+                    recipe.FileName = text(name.substr(0, length - 4));
+                    EXPECT_EQ(save(recipe), krRECIPE_ERR_SAVE_DATA);
+                    EXPECT_EQ(device.calls(), calls);
+                    recipe.FileName = text(name);
+                }
             }
             EXPECT_EQ(fileNames(device.directory()).size(), sealed && signable ? 2U : 1U);
 
