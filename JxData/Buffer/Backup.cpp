@@ -56,7 +56,7 @@ void Backup::carry_(std::size_t size, InfoProvider const& info)
     };
     if (Status const status = remanent_.replaceBuffer(size, content); status.isNegative())
         Log::event(status, POWER_FAIL_BUFFER_UNUSABLE, info.node())
-            .addInteger(static_cast<std::int32_t>(remanent_.memory().size() / KIB))
+            .addInteger(static_cast<std::int32_t>((carried.head.endOffset + KIB - 1) / KIB))
             .send();
 }
 

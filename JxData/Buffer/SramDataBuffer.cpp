@@ -73,7 +73,7 @@ Status SramDataBuffer::findBuffer()
         BufferObject found;
         if (entry.type != Runtime::DATA_OBJECT_ENTRY || found.info(entry.name).isNegative())
             continue;
-        if (identifierOf(found) == UNFINISHED) {
+        if (identifierOf(found) == UNFINISHED && isOwnedOrUnowned_(found)) {
             remove(found);
         } else if (found.memory().size() >= head_.size() &&
                    std::memcmp(found.memory().data(), head_.data(), head_.size()) == 0) {
@@ -87,6 +87,16 @@ Status SramDataBuffer::findBuffer()
         }
     }
     return failure;
+}
+
+/// The owner's name, or none yet: what a making of this owner's may have left.
+bool SramDataBuffer::isOwnedOrUnowned_(BufferObject const& object) const
+{
+    std::span<std::byte const> const found =
+        object.memory().subspan(std::min(sizeof IDENTIFIER, object.memory().size()));
+    std::string_view const owner(head_.data() + sizeof IDENTIFIER, head_.size() - sizeof IDENTIFIER);
+    return found.empty() || found.front() == std::byte{} ||
+           (found.size() >= owner.size() && std::memcmp(found.data(), owner.data(), owner.size()) == 0);
 }
 
 Status SramDataBuffer::createBuffer(std::size_t size)

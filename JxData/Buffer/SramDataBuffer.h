@@ -11,9 +11,9 @@ namespace kora::KrData {
 /// identifier and the owner's name. The destructor deletes it, so only a power failure leaves it behind.
 ///
 /// An object is made whole before it is the owner's: its identifier is written last. So what a power
-/// failure leaves while one is made is an object whose identifier is still 0, which belongs to nobody,
-/// or, once a replacement is whole, two objects of the owner that hold the same. Objects are made and
-/// found only in the deferred context, one owner at a time.
+/// failure leaves while one is made is an object whose identifier is still 0 and whose owner is this one
+/// or not yet written, or, once a replacement is whole, two objects of the owner that hold the same.
+/// Objects are made and found only in the deferred context, one owner at a time.
 class SramDataBuffer {
 public:
     /// Bytes to go at an offset of the user area.
@@ -28,8 +28,8 @@ public:
     SramDataBuffer& operator=(SramDataBuffer const&) = delete;
 
     /// Takes up the owner's object, if there is one. On the way it removes every object of the prefix
-    /// that is still unfinished and, of two of the owner, the one with the fewer samples, or else the
-    /// smaller. Answers the first failure to remove one.
+    /// that is still unfinished and names this owner or none, and, of two of the owner, the one with the
+    /// fewer samples, or else the smaller. Answers the first failure to remove one.
     Status findBuffer();
     /// Makes an object with `size` bytes of zeros, under the first name that is free.
     Status createBuffer(std::size_t size);
@@ -45,6 +45,7 @@ public:
 
 private:
     Status make_(std::size_t size, std::span<Piece const> content, BufferObject& made) const;
+    bool isOwnedOrUnowned_(BufferObject const& object) const;
     std::size_t getHeaderLen_() const;
     std::span<std::byte> userArea_(BufferObject const& object) const;
 

@@ -301,8 +301,11 @@ Status DataRecorder::record_(Sampling sampling)
     state.items.sample();
     if (sampling == Sampling::OnChange && !state.items.hasChanged())
         return {};
+    // A buffer that takes no row of these columns, or that a save has locked, ends the recording. It is
+    // told once, as the alarm is raised once.
     if (!state.items.push()) {
-        aborted_.set();
+        if (aborted_.set())
+            Log::event(RECORDING_FAILED, info_->node()).send();
         return RECORDING_FAILED;
     }
     if (state.storage.room() != reckonedRoom_)

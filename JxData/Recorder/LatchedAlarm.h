@@ -14,10 +14,13 @@ public:
     {
     }
 
-    void set()
+    /// Answers whether it was raised just now.
+    bool set()
     {
-        if (!std::exchange(raised_, true))
-            alarm_.set();
+        if (std::exchange(raised_, true))
+            return false;
+        alarm_.set();
+        return true;
     }
 
     void reset()

@@ -217,7 +217,14 @@ TEST(Fifo, TakenUpWithRoomForMoreRowsGrowsOnceEmptyOrInOnePiece)
     EXPECT_EQ(rowsOf(*full), (std::vector<std::uint32_t>{3, 4}));
     EXPECT_EQ(full->getMaxEntries(), ROWS / 2 * WIDTH);
 
-    // Rows 3 and 4 end where the ring ends, so row 5 goes beyond.
+    // Rows 3 and 4 end where the ring ends, so row 5 goes beyond. Its push first stands the write offset at
+    // the old end, and a cut right after that leaves the same ring.
+    Remanent cut = memory;
+    reinterpret_cast<Header&>(cut.block).writeOffset = reinterpret_cast<Header&>(cut.block).endOffset;
+    ASSERT_TRUE(Fifo::recover(std::as_writable_bytes(std::span(cut.block))));
+    Fifo recovered(std::as_writable_bytes(std::span(cut.block)), SIZE_MAX);
+    ASSERT_TRUE(recovered.adoptRowWidth(WIDTH));
+    EXPECT_EQ(rowsOf(recovered), (std::vector<std::uint32_t>{3, 4}));
     push(*full);
     EXPECT_EQ(full->getMaxEntries(), ROWS * WIDTH);
     EXPECT_EQ(full->room(), full->capacity());

@@ -88,12 +88,13 @@ TEST_F(PowerFailure, ObjectsOfOthersAreLeftAlone)
     leaveObject({0x0D503312, 0x6E65764F, 's'}, "krdata$0");
     leaveObject({0x0D503311, 0x6E65764F, 0}, "krdata$2");
     leaveObject({0x0D503312}, "krdata$A");
+    leaveObject({0, 0x6E6C694B, 0}, "krdata$3"); // "Kiln" was making it when the power failed.
     enable();
     EXPECT_THAT(plc.dataObjects().names(),
-                UnorderedElementsAre("krdata$0", "krdata$1", "krdata$2", "krdata$A"));
+                UnorderedElementsAre("krdata$0", "krdata$1", "krdata$2", "krdata$3", "krdata$A"));
     disable(recorder);
 
-    for (char const index : std::string("13456789bcdefghijklmnopqrstuvwxyz"))
+    for (char const index : std::string("1456789bcdefghijklmnopqrstuvwxyz"))
         leaveObject({0x0D503311}, (std::string("krdata$") + index).c_str());
     enableWithCounter();
     EXPECT_THAT(plc.log(), Contains(Logged(BUFFER_UNUSABLE, _, Status(0x507C))));

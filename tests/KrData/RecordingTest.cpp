@@ -184,9 +184,9 @@ TEST_F(Recording, BadInputGivesItsStatus)
         {"no buffer", [&] { config.set("BufferSize", 0); }, krDATA_ERR_RECORD_FAILURE,
          ElementsAre(Logged(krDATA_ERR_RECORD_FAILURE, _, Status(0xC0900D4EU)))},
         {"no buffer, no saving", [&] { config.set("BufferSize", 0).set("AutoSave", false); },
-         krDATA_ERR_RECORD_FAILURE},
+         krDATA_ERR_RECORD_FAILURE, Contains(Logged(krDATA_ERR_RECORD_FAILURE)).Times(1)},
         {"less than a row", [&] { config.set("BufferSize", 1).set("AutoSave", false); },
-         krDATA_ERR_RECORD_FAILURE},
+         krDATA_ERR_RECORD_FAILURE, Contains(Logged(krDATA_ERR_RECORD_FAILURE)).Times(1)},
     };
     variable<float[100]>("gValues");
     recorder.SamplingTime = 20;
