@@ -16,7 +16,7 @@ struct FileConcept::Writers {
         : csv({device, config.filePattern(), config.maxFiles(), info, config.filePattern()},
               config.maxFileSize()),
           encrypted({device, config.filePattern(), NO_FILE_LIMIT, info, config.filePattern()},
-                    config.pdfFilePattern(), config),
+                    config.pdfFilePattern()),
           pdf({device, config.pdfFilePattern(), config.maxFiles(), info, config.filePattern()}, config,
               encrypted),
           exportCsv({device, config.exportedFilePattern(), NO_FILE_LIMIT, info, config.filePattern()},

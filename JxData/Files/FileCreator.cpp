@@ -45,13 +45,8 @@ Status FileCreator::recover()
         if (isOwnFile(*file))
             own.push_front(std::move(*file));
     files_ = std::move(own);
-    if (!files_.empty()) {
+    if (!files_.empty())
         current_ = files_.back();
-    } else if (std::optional<std::string> const plain = FileNames::printName(series_.pattern);
-               plain && !named.empty()) {
-        // Its names go on after those that are there, whoever made them.
-        nextSuffix_ = std::max(nextSuffix_, FileNames::suffixOf(named.back().name, *plain));
-    }
     interrupted_ = false;
     return {};
 }

@@ -48,11 +48,10 @@ protected:
 
     /// Once after `setFileNumber`, finds the files of the interrupted recording: of the files that the
     /// pattern can have named, the newest that `isOwnFile` takes. The newest of them becomes the current
-    /// one, and only they are rotated. Where there is none, the next name follows the newest file that the
-    /// pattern can have named. Must have succeeded before a file is written.
+    /// one, and only they are rotated. Must have succeeded before a file is written.
     Status recover();
-    /// Whether a file that the pattern can have named is one of this writer's. Unless a writer tells by
-    /// the content, the name decides.
+    /// Whether a file that the pattern can have named is one of this writer's. Where a writer cannot
+    /// tell by the content, the name decides.
     virtual bool isOwnFile(DeviceFile const& /*file*/) const { return true; }
 
     /// Refuses a configured pattern whose names could leave the device, before any file call, and logs it:

@@ -105,17 +105,6 @@ bool matches(llvm::StringRef name, std::string const& pattern)
     });
 }
 
-bool isPrintOf(llvm::StringRef text, std::string const& pattern, std::uint32_t size, Fit fit)
-{
-    std::string wildcards(size, '\0');
-    return llvm::any_of(MOMENTS, [&](std::uint32_t moment) {
-        std::uint32_t const length =
-            TimePrinter(moment).printWildcards(pattern.c_str(), wildcards.data(), size);
-        llvm::StringRef const printed(wildcards.data(), length);
-        return fitsWildcards(fit == Fit::Start ? text.take_front(length) : text, printed);
-    });
-}
-
 std::string scratchName(llvm::StringRef pattern, llvm::StringRef extension)
 {
     std::string name = "~" + pattern.take_back(NAME_SIZE).str();

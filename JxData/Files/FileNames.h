@@ -28,14 +28,6 @@ std::string wildcards(std::string const& pattern);
 /// Whether the pattern can have given this name, with or without a suffix of `withSuffix`.
 bool matches(llvm::StringRef name, std::string const& pattern);
 
-enum class Fit {
-    Whole,
-    Start,
-};
-/// Whether the pattern prints the text at some time, into a buffer of `size` bytes; with `Fit::Start`,
-/// whether the text begins with such a print. So it tells a time stamp as well as a name.
-bool isPrintOf(llvm::StringRef text, std::string const& pattern, std::uint32_t size, Fit fit = Fit::Whole);
-
 /// The name of a passing file that belongs to the pattern, and is the same at any time.
 std::string scratchName(llvm::StringRef pattern, llvm::StringRef extension);
 /// The scratch name under which a file of the pattern is written before it takes its own.

@@ -16,6 +16,7 @@ using Runtime::DTStructure;
 using Runtime::PvType;
 
 constexpr std::size_t IEC_TEXT_SIZE = 25;
+constexpr std::size_t TIME_STAMP_SIZE = 50;
 
 DTStructure currentTime()
 {

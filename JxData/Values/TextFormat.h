@@ -4,15 +4,12 @@
 
 #include <llvm/ADT/StringRef.h>
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace kora::KrData {
 
 inline constexpr llvm::StringLiteral LINE_END = "\r\n";
-/// The most that a time stamp takes, with its terminating zero.
-inline constexpr std::size_t TIME_STAMP_SIZE = 50;
 
 /// How values become text. Refers to the texts of the configuration that it was made of.
 struct TextFormat {

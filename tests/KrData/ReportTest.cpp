@@ -4,9 +4,7 @@
 #include "Host/Services/TextService.h"
 #include "tests/KrData/FilesTest.h"
 
-#include <algorithm>
 #include <cstring>
-#include <functional>
 
 namespace kora::Test {
 namespace {
@@ -27,15 +25,6 @@ double leftEdge(std::filesystem::path const& file, std::string const& word)
     return found == std::string::npos || left == std::string::npos
                ? -1
                : std::stod(boxes.substr(left + LEFT.size()));
-}
-
-/// The rows as an intermediate file holds them, enciphered by an outside tool.
-std::string encipher(std::string rows)
-{
-    rows.resize((rows.size() + 15) / 16 * 16, '\0');
-    return toolOutput({"openssl", "enc", "-aes-128-cbc", "-nopad", "-K", KORA_INTERMEDIATE_KEY_HEX, "-iv",
-                       std::string(32, '0')},
-                      rows);
 }
 
 class Report : public FilesTest {
@@ -220,66 +209,6 @@ TEST_F(Report, RestartTakesUpItsIntermediateFilesButNoOthers)
 
     EXPECT_THAT(files(), ElementsAre("data.csv", "data.pdf", "data_9.csv"));
     EXPECT_EQ(reportedCounts(), counts(1, 410));
-}
-
-TEST_F(Report, RestartLeavesAloneTheIntermediateFilesOfAnotherRecording)
-{
-    // What a recorder of other rows with the pattern data_%M.csv leaves at 08:12 to 08:14, under the same
-    // key.
-    struct Foreign {
-        std::string name;
-        std::string rows;
-    };
-    Foreign const foreign[] = {
-        {"data_12.csv", "T;7;8;\r\n"},      // Other columns.
-        {"data_13.csv", "08:13:00;7;\r\n"}, // Other time stamps.
-        {"data_14.csv", "T,7,\r\n"},        // Another separator.
-    };
-    enableWithCounter();
-    start();
-    runSaves();
-    failPower();
-    ASSERT_THAT(files(), ElementsAre("data.csv"));
-    for (auto const& [name, rows] : foreign)
-        writeFile(path(name), encipher(rows));
-    std::size_t const earlier = plc.log().size();
-    restart();
-    record(10);
-
-    std::vector const log = plc.log();
-    std::vector const since(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end());
-    for (auto const& [name, rows] : foreign) {
-        EXPECT_EQ(readFile(path(name)), encipher(rows)) << name;
-        EXPECT_THAT(since, Contains(Logged(PASSED_OVER, ElementsAre(name))));
-        std::filesystem::remove(path(name));
-    }
-    EXPECT_THAT(files(), ElementsAre("data.pdf"));
-    EXPECT_EQ(reportedCounts(), counts(1, samples));
-}
-
-TEST_F(Report, RingAfterARestartDeletesOnlyTheReportsThatItHasMadeSince)
-{
-    // A report follows every save.
-    config.set("MaxFileSize", 0).set("MaxNumberOfFiles", 2).set("OverwriteOldestFile", true);
-    enableWithCounter();
-    start();
-    runSaves(3);
-    failPower();
-    ASSERT_THAT(files(), ElementsAre("data_1.pdf", "data_2.pdf"));
-    // What a recorder with the pattern data_%M.csv makes at 08:12.
-    writeFile(path("data_12.pdf"), "%PDF-1.4 foreign");
-    restart();
-    start();
-    runSaves(3);
-    stop();
-
-    EXPECT_EQ(content("data_12.pdf"), "%PDF-1.4 foreign");
-    std::filesystem::remove(path("data_12.pdf"));
-    // No report tells whose it is, so those of before the cut stay; the names go on after the newest.
-    EXPECT_THAT(files(), UnorderedElementsAre("data_1.pdf", "data_2.pdf", MatchesRegex("data_1[3-9]\\.pdf"),
-                                              MatchesRegex("data_1[3-9]\\.pdf")));
-    std::vector<int> const reported = reportedCounts();
-    EXPECT_EQ(std::adjacent_find(reported.begin(), reported.end(), std::greater_equal<>()), reported.end());
 }
 
 TEST_F(Report, FileTypeChangesWithTheNextRecording)

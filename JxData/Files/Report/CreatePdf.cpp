@@ -70,6 +70,15 @@ void defineHeader(Pdf::DocStream& document, llvm::StringRef header, RecorderConf
 
 // Titles and rows may hold quoted cells.
 
+std::size_t cellCount(llvm::StringRef line, llvm::StringRef separator)
+{
+    CsvParser cells(line, separator, CsvParser::Quotes::Read);
+    std::size_t count = 0;
+    while (cells.next())
+        ++count;
+    return count;
+}
+
 /// The last cell holds what follows the last separator: nothing, unless the line was written with another.
 void addRow(Pdf::DocStream& document, llvm::StringRef line, llvm::StringRef separator)
 {
@@ -86,8 +95,8 @@ void addRow(Pdf::DocStream& document, llvm::StringRef line, llvm::StringRef sepa
 void addDataTable(Pdf::DocStream& document, RecordText const& text, llvm::StringRef separator)
 {
     llvm::StringRef const titles = text.descriptions.rsplit(LINE_END).first;
-    std::size_t const columns = CsvParser::countPieces(
-        text.rows.empty() ? titles : text.rows.split(LINE_END).first, separator, CsvParser::Quotes::Read);
+    std::size_t const columns =
+        cellCount(text.rows.empty() ? titles : text.rows.split(LINE_END).first, separator);
     std::vector const widths(std::max<std::size_t>(columns, 1), DATA_COLUMN_WIDTH);
     document.beginTable({.columnWidths = widths.data(),
                          .columnCount = static_cast<std::uint32_t>(widths.size()),

@@ -28,16 +28,6 @@ public:
     {
     }
 
-    /// How many pieces the text holds.
-    static std::size_t countPieces(llvm::StringRef text, llvm::StringRef delimiter, Quotes quotes)
-    {
-        CsvParser pieces(text, delimiter, quotes);
-        std::size_t count = 0;
-        while (pieces.next())
-            ++count;
-        return count;
-    }
-
     std::optional<llvm::StringRef> next()
     {
         if (readsQuotes_ && rest_.startswith("\""))

@@ -35,11 +35,9 @@ Status setAside(DeviceFile const& file)
 } // namespace
 
 void EncryptedFile::prepare(std::string const& text, std::string const& /*header*/,
-                            std::string const& descriptions)
+                            std::string const& /*descriptions*/)
 {
     text_ = text;
-    llvm::StringRef const titles = llvm::StringRef(descriptions).rsplit(LINE_END).first;
-    columnCount_ = CsvParser::countPieces(titles, config_.columnSeparator(), CsvParser::Quotes::Read);
 }
 
 Status EncryptedFile::write()
@@ -133,9 +131,7 @@ Status EncryptedFile::settle()
         absentReceipt_ = receipt;
         hasWrittenReceipt_ = false;
     }
-    Status status = expectsLeftovers_ ? findLeftovers_() : Status{};
-    if (!status.isNegative() && columnCount_)
-        status = judgeLeftovers_();
+    Status const status = expectsLeftovers_ ? findLeftovers_() : Status{};
     // A look for files that a recording left names what it looked for.
     return status.isNegative() ? logFileFailure(status, {series().device, series().pattern}, series().info)
                                : status;
@@ -210,54 +206,11 @@ Status EncryptedFile::findLeftovers_()
             break;
         if (kind == Kind::Intermediate)
             found.push_back(
-                {.file = file,
-                 .size = Filesystem::fileSize(Filesystem::Device(file.device), Filesystem::Path(file.name)),
-                 .isUnjudged = true});
+                {file, Filesystem::fileSize(Filesystem::Device(file.device), Filesystem::Path(file.name))});
     }
     waiting_.assign(found.rbegin(), found.rend());
     expectsLeftovers_ = false;
     return {};
-}
-
-/// Another recorder whose pattern gives names that fit this one's may have left them, or a copy of a
-/// file may bear such a name. Where the rows cannot tell, the file counts as the recording's.
-Status EncryptedFile::judgeLeftovers_()
-{
-    for (auto leftover = waiting_.begin(); leftover != waiting_.end();) {
-        if (!leftover->isUnjudged) {
-            ++leftover;
-            continue;
-        }
-        std::string row;
-        if (Status const status = IntermediateFormat::readFirstRow(leftover->file, row); status.isNegative())
-            return status;
-        if (isOwnRow_(row)) {
-            leftover->isUnjudged = false;
-            ++leftover;
-        } else {
-            Log::bareEvent(INVALID_ARGUMENT, series().info.node()).addText(leftover->file.name).send();
-            leftover = waiting_.erase(leftover);
-        }
-    }
-    return {};
-}
-
-/// As many cells as there are titles, each followed by the separator, the first a time stamp of the
-/// pattern. Without a separator, cells cannot be told apart, and the row only begins with a time stamp.
-bool EncryptedFile::isOwnRow_(llvm::StringRef row) const
-{
-    std::string const& separator = config_.columnSeparator();
-    std::string const& stamps = config_.timeStampPattern();
-    if (separator.empty())
-        return FileNames::isPrintOf(row, stamps, TIME_STAMP_SIZE, FileNames::Fit::Start);
-    CsvParser cells(row, separator, CsvParser::Quotes::Read);
-    std::optional<llvm::StringRef> const stamp = cells.next();
-    if (!stamp || !FileNames::isPrintOf(*stamp, stamps, TIME_STAMP_SIZE))
-        return false;
-    std::size_t count = 1;
-    while (cells.next())
-        ++count;
-    return count == *columnCount_ && cells.rest().empty();
 }
 
 } // namespace kora::KrData

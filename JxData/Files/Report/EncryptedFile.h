@@ -1,9 +1,7 @@
 #pragma once
 
-#include "JxData/Config/RecorderConfiguration.h"
 #include "JxData/Files/FileCreator.h"
 
-#include <optional>
 #include <vector>
 
 namespace kora::KrData {
@@ -16,15 +14,10 @@ namespace kora::KrData {
 /// is there, and that the sources must not be converted again. Anyone may have written a receipt, so it
 /// counts only where it names the draft of a report of `reportPattern`, and it decides only about names
 /// that this writer's pattern can have given; each other name is passed over, with a warning in the log.
-///
-/// Files that an interrupted recording left have no head either. One is taken up only where its first
-/// row is a row of the recording as `config` and the titles of the next `prepare` describe it; each
-/// other is passed over in the same way.
 class EncryptedFile final : public FileCreator {
 public:
-    EncryptedFile(FileSeries const& series, std::string const& reportPattern,
-                  RecorderConfiguration const& config)
-        : FileCreator(series), reportPattern_(reportPattern), config_(config)
+    EncryptedFile(FileSeries const& series, std::string const& reportPattern)
+        : FileCreator(series), reportPattern_(reportPattern)
     {
     }
 
@@ -36,8 +29,8 @@ public:
 
     /// Has `settle` take up the files that an interrupted recording left on the device.
     void expectLeftovers() { expectsLeftovers_ = true; }
-    /// Completes or undoes a conversion that stopped halfway, and takes up leftovers, once a `prepare`
-    /// has told their columns. Until it has succeeded, no report may be drafted and no draft removed.
+    /// Completes or undoes a conversion that stopped halfway, and takes up leftovers. Until it has
+    /// succeeded, no report may be drafted and no draft removed.
     Status settle();
     bool needsSettling() const;
 
@@ -60,7 +53,6 @@ private:
         DeviceFile file;
         std::uint32_t size = 0;
         bool damaged = false;
-        bool isUnjudged = false; ///< Left by an interrupted recording, which may not be this one.
     };
 
     DeviceFile receipt_() const;
@@ -69,15 +61,11 @@ private:
     void passOver_(DeviceFile const& receipt, llvm::StringRef name) const;
     Status discardConverted_();
     Status findLeftovers_();
-    Status judgeLeftovers_();
-    bool isOwnRow_(llvm::StringRef row) const;
 
     std::string const& reportPattern_;
-    RecorderConfiguration const& config_;
     llvm::StringRef text_;
-    std::optional<std::size_t> columnCount_; ///< Of the titles of the last `prepare`.
-    std::vector<Intermediate> waiting_;      ///< Oldest first.
-    std::size_t sourceCount_ = 0;            ///< How many of them `readBack` took.
+    std::vector<Intermediate> waiting_; ///< Oldest first.
+    std::size_t sourceCount_ = 0;       ///< How many of them `readBack` took.
     std::vector<Intermediate> converted_;
     DeviceFile absentReceipt_; ///< Where there is known to be none.
     bool hasWrittenReceipt_ = false;

@@ -38,13 +38,6 @@ std::string plainText(llvm::StringRef file)
     return text;
 }
 
-/// A missing file has none.
-Status readSample(DeviceFile const& file, std::string& sample)
-{
-    Status const status = file.read(sample, SAMPLE_SIZE);
-    return status == NO_SUCH_FILE ? Status{} : status;
-}
-
 } // namespace
 
 Status encrypt(llvm::StringRef rows, Storage::IOutStream& file)
@@ -71,7 +64,7 @@ bool decrypt(llvm::StringRef file, std::string& rows)
 Status identify(DeviceFile const& file, Kind& kind)
 {
     std::string sample;
-    if (Status const status = readSample(file, sample); status.isNegative())
+    if (Status const status = file.read(sample, SAMPLE_SIZE); status.isNegative() && status != NO_SUCH_FILE)
         return status;
 
     std::string const text = plainText(sample);
@@ -81,17 +74,6 @@ Status identify(DeviceFile const& file, Kind& kind)
         kind = Kind::Record;
     else
         kind = holdsRows ? Kind::Intermediate : Kind::Other;
-    return {};
-}
-
-Status readFirstRow(DeviceFile const& file, std::string& row)
-{
-    std::string sample;
-    if (Status const status = readSample(file, sample); status.isNegative())
-        return status;
-    std::string const text = plainText(sample);
-    std::optional<llvm::StringRef> const first = CsvParser(text, LINE_END).next();
-    row = first && !first->contains('\0') ? first->str() : "";
     return {};
 }
 

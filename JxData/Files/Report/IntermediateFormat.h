@@ -18,7 +18,5 @@ bool decrypt(llvm::StringRef file, std::string& rows);
 
 /// Tells by a file's first bytes what it is. A missing one is `Other`.
 Status identify(DeviceFile const& file, Kind& kind);
-/// The first row of an intermediate file, without its line end; empty where its first bytes hold none.
-Status readFirstRow(DeviceFile const& file, std::string& row);
 
 } // namespace kora::KrData::IntermediateFormat

@@ -51,11 +51,6 @@ public:
     /// Without `force`, only when the intermediate files exceed the size of a report.
     Status convert(bool force);
 
-protected:
-    /// A report holds nothing that tells whose it is, so after a restart none counts as the recording's:
-    /// each is left alone, and a ring deletes only the reports that it has made since.
-    bool isOwnFile(DeviceFile const& /*file*/) const override { return false; }
-
 private:
     Status generate_();
     /// Of the oldest intermediate files.
