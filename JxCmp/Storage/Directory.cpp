@@ -31,9 +31,9 @@ Status forEachEntry(char const* device, llvm::function_ref<void(Runtime::Directo
     Status const read = readEntries(open.handle, visit);
     Runtime::DirCloseBlock close{.handle = open.handle};
     Status const closed = Runtime::callUntilDone(Runtime::DirClose, close);
+    // Still open, and nobody else knows the handle.
     if (closed.isNegative())
-        Runtime::callUntilDone(Runtime::DirClose,
-                               close); // It is still open, and nobody else knows the handle.
+        Runtime::callUntilDone(Runtime::DirClose, close);
     return read.isNegative() ? read : closed;
 }
 

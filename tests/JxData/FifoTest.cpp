@@ -222,9 +222,11 @@ TEST(Fifo, TakenUpWithRoomForMoreRowsGrowsOnceEmptyOrInOnePiece)
     Remanent cut = memory;
     reinterpret_cast<Header&>(cut.block).writeOffset = reinterpret_cast<Header&>(cut.block).endOffset;
     ASSERT_TRUE(Fifo::recover(std::as_writable_bytes(std::span(cut.block))));
-    Fifo recovered(std::as_writable_bytes(std::span(cut.block)), SIZE_MAX);
+    Fifo recovered(std::as_writable_bytes(std::span(cut.block)), ROOM_FOR_FEWER);
     ASSERT_TRUE(recovered.adoptRowWidth(WIDTH));
     EXPECT_EQ(rowsOf(recovered), (std::vector<std::uint32_t>{3, 4}));
+    pushRow(recovered, 5);
+    EXPECT_EQ(rowsOf(recovered), (std::vector<std::uint32_t>{4, 5}));
     push(*full);
     EXPECT_EQ(full->getMaxEntries(), ROWS * WIDTH);
     EXPECT_EQ(full->room(), full->capacity());
