@@ -86,7 +86,9 @@ Status FileConcept::convert(bool exportData, bool force)
 
 bool FileConcept::convertPending() const
 {
-    return makesReports_ && (writers_->encrypted.hasWaitingFiles() || writers_->encrypted.needsSettling());
+    EncryptedFile const& intermediates = writers_->encrypted;
+    return makesReports_ &&
+           (intermediates.hasWaitingFiles() || intermediates.needsSettling() || writers_->pdf.holdsLedger());
 }
 
 bool FileConcept::quotesCells() const

@@ -42,7 +42,8 @@ public:
     /// once they are enough or `force` is set, into a report, with the header text and descriptions of
     /// the last `prepare`. A failure loses nothing that `write` has stored.
     Status convert(bool exportData, bool force);
-    /// Whether a forced conversion has work to do. Never under file type CSV.
+    /// Whether a forced conversion has work to do: also to remove a ring's ledger at the end of its
+    /// recording. Never under file type CSV.
     bool convertPending() const;
     /// Whether the rows of the next batch are to be written with quoted cells (`TextFormat::quotesCells`):
     /// under file type PDF, where they go into files that become reports.

@@ -3,7 +3,10 @@
 #include "JxCmp/Log/Log.h"
 #include "JxData/Files/FileNames.h"
 #include "JxData/Files/ListFiles.h"
+#include "JxData/Files/Report/FileFailure.h"
 #include "JxData/StatusWords.h"
+
+#include <llvm/ADT/STLExtras.h>
 
 #include <algorithm>
 
@@ -18,6 +21,8 @@ void FileCreator::reset(bool ring)
     current_ = {};
     size_ = 0;
     files_.clear();
+    ledgerInUse_ = false;
+    isLedgerBehind_ = true; // A ring's may still list an earlier recording's files.
 }
 
 void FileCreator::setFileNumber(std::uint32_t number)
@@ -35,15 +40,23 @@ Status FileCreator::recover()
 {
     if (!interrupted_)
         return {};
-    std::uint32_t const count = ring_ ? std::min(getFileNumber(), fileLimit_()) : 1;
-    std::deque<DeviceFile> named;
-    if (Status const status = listFiles(series_.device, series_.pattern, NO_FILE_LIMIT, named);
-        status.isNegative())
-        return status;
     std::deque<DeviceFile> own;
-    for (auto file = named.rbegin(); file != named.rend() && own.size() < count; ++file)
-        if (isOwnFile(*file))
-            own.push_front(std::move(*file));
+    if (ledger_ && ring_) {
+        std::vector<DeviceFile> listed;
+        if (Status const status = ledger_->read(series_.device, listed); status.isNegative())
+            return status;
+        own.assign(listed.begin(), listed.end());
+        ledgerInUse_ = true;
+    } else {
+        std::uint32_t const count = ring_ ? std::min(getFileNumber(), fileLimit_()) : 1;
+        std::deque<DeviceFile> named;
+        if (Status const status = listFiles(series_.device, series_.pattern, NO_FILE_LIMIT, named);
+            status.isNegative())
+            return status;
+        for (auto file = named.rbegin(); file != named.rend() && own.size() < count; ++file)
+            if (isOwnFile(*file))
+                own.push_front(std::move(*file));
+    }
     files_ = std::move(own);
     if (!files_.empty())
         current_ = files_.back();
@@ -108,8 +121,11 @@ Status FileCreator::publishDraft()
     std::uint32_t nextSuffix = nextSuffix_;
     if (Status const status = findFreeName_(file, nextSuffix); status.isNegative())
         return status;
+    if (Status const status = listsFiles_() ? claim_(file) : Status{}; status.isNegative())
+        return status;
     if (Status const status = renameDraft_(file); status.isNegative())
         return status;
+    isLedgerBehind_ = false;
     nextSuffix_ = nextSuffix;
     number_.increase();
     if (ring_)
@@ -139,16 +155,60 @@ Status FileCreator::renameDraft_(DeviceFile const& file)
     return {};
 }
 
-/// The oldest file goes only when its successor is there. One that resists twice is left alone.
+/// The oldest files go only when their successor is there, and once a ledger lists them no more. One
+/// that resists twice is left alone.
 void FileCreator::rotate_()
 {
     std::erase(files_, current_); // An earlier file of this name has vanished.
     files_.push_back(current_);
-    if (files_.size() <= fileLimit_())
-        return;
-    if (files_.front().remove().isNegative())
-        files_.front().remove();
-    files_.pop_front();
+    std::size_t leaving = files_.size() > fileLimit_() ? files_.size() - fileLimit_() : 0;
+    if (leaving > 0 && ledger_ && letGo_(leaving).isNegative())
+        leaving = 0; // They go after a later file.
+    for (; leaving > 0; --leaving) {
+        if (files_.front().remove().isNegative())
+            files_.front().remove();
+        files_.pop_front();
+    }
+}
+
+Status FileCreator::claim_(DeviceFile const& file)
+{
+    std::vector<DeviceFile> staying = listedFiles();
+    staying.push_back(file);
+    Status const status = isLedgerBehind_ ? ledger_->keep(file.device, staying) : ledger_->add(file);
+    isLedgerBehind_ = true; // Until the file has its name.
+    ledgerInUse_ = ring_;
+    return status.isNegative() ? logFileFailure(status, ledger_->file(file.device), series_.info) : status;
+}
+
+/// Where a ledger cannot let them go, they stay, beyond the limit until a later file; that is logged.
+Status FileCreator::letGo_(std::size_t leaving)
+{
+    std::vector<DeviceFile> const staying(files_.begin() + static_cast<std::ptrdiff_t>(leaving),
+                                          files_.end());
+    std::vector<std::string> devices;
+    for (std::size_t index = 0; index < leaving; ++index)
+        if (!llvm::is_contained(devices, files_[index].device))
+            devices.push_back(files_[index].device);
+    for (std::string const& device : devices)
+        if (Status const status = ledger_->keep(device, staying); status.isNegative())
+            return logFileFailure(status, ledger_->file(device), series_.info);
+    return {};
+}
+
+Status FileCreator::forgetFiles()
+{
+    if (!ledgerInUse_)
+        return {};
+    std::vector<std::string> devices{series_.device};
+    for (DeviceFile const& file : files_)
+        if (!llvm::is_contained(devices, file.device))
+            devices.push_back(file.device);
+    for (std::string const& device : devices)
+        if (Status const status = ledger_->keep(device, {}); status.isNegative())
+            return logFileFailure(status, ledger_->file(device), series_.info);
+    ledgerInUse_ = false;
+    return {};
 }
 
 } // namespace kora::KrData

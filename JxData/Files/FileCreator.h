@@ -2,10 +2,12 @@
 
 #include "JxData/Counter.h"
 #include "JxData/Files/DeviceFile.h"
+#include "JxData/Files/FileLedger.h"
 #include "JxData/Files/IStorageWriter.h"
 #include "JxData/InfoProvider.h"
 
 #include <deque>
+#include <optional>
 
 namespace kora::KrData {
 
@@ -37,6 +39,8 @@ public:
 
     /// Without a name while there is none.
     DeviceFile const& currentFile() const { return current_; }
+    /// Whether a ring's ledger may list files of this recording, until `forgetFiles`.
+    bool holdsLedger() const { return ledgerInUse_; }
 
 protected:
     explicit FileCreator(FileSeries const& series) : series_(series) {}
@@ -46,9 +50,10 @@ protected:
     std::uint32_t filesLeft() const;
     void setFileSize(std::uint32_t size) { size_ = size; }
 
-    /// Once after `setFileNumber`, finds the files of the interrupted recording: of the files that the
-    /// pattern can have named, the newest that `isOwnFile` takes. The newest of them becomes the current
-    /// one, and only they are rotated. Must have succeeded before a file is written.
+    /// Once after `setFileNumber`, finds the files of the interrupted recording: those of a ring that keeps
+    /// a ledger are the files that it lists; else, of the files that the pattern can have named, the
+    /// newest that `isOwnFile` takes. The newest of them becomes the current one, and only they are
+    /// rotated. Must have succeeded before a file is written.
     Status recover();
     /// Whether a file that the pattern can have named is one of this writer's. Where a writer cannot
     /// tell by the content, the name decides.
@@ -59,6 +64,22 @@ protected:
     /// or a backslash, or has a ".." component. Each name that the pattern then gives is held to the same
     /// test before it is used.
     Status checkPattern() const;
+    /// When a writer lists its files in a `FileLedger`, for files that do not tell whose they are.
+    enum class LedgerUse {
+        /// In a ring, which after a restart then knows its files by the ledger alone.
+        Ring,
+        Always,
+    };
+    void keepLedger(LedgerUse use)
+    {
+        ledger_.emplace(series_.pattern, series_.info);
+        ledgerUse_ = use;
+    }
+    FileLedger& ledger() { return *ledger_; }
+    /// What the ledger lists besides a new file: a ring's files, oldest first.
+    virtual std::vector<DeviceFile> listedFiles() const { return {files_.begin(), files_.end()}; }
+    /// At the end of a recording that no restart goes on with, the ring's ledger goes.
+    Status forgetFiles();
     /// Starts the next file, which becomes the current one. A failure changes nothing.
     Status create(DeviceFile::Content content);
     /// Writes the current file anew after it has vanished, on the device that is now in use.
@@ -77,7 +98,14 @@ private:
     Status findFreeName_(DeviceFile& file, std::uint32_t& nextSuffix) const;
     Status renameDraft_(DeviceFile const& file);
     Status removeDraftAfter_(Status status) const;
+    bool listsFiles_() const { return ledger_ && (ring_ || ledgerUse_ == LedgerUse::Always); }
+    /// Lists the file before it takes its name, so that no cut leaves it out. Where it does not come to
+    /// take it, the next file's listing, or a restart's reading, drops the name. A failure leaves the
+    /// draft where it is.
+    Status claim_(DeviceFile const& file);
     void rotate_();
+    /// Before the `leaving` oldest files of the ring go, the ledgers of their devices let them go.
+    Status letGo_(std::size_t leaving);
 
     FileSeries series_;
     bool ring_ = false;
@@ -88,6 +116,10 @@ private:
     std::uint32_t size_ = 0;
     std::uint32_t draftSize_ = 0;
     std::deque<DeviceFile> files_; ///< Of a ring, oldest first.
+    std::optional<FileLedger> ledger_;
+    LedgerUse ledgerUse_ = LedgerUse::Ring;
+    bool ledgerInUse_ = false;    ///< It may list files of a ring's recording.
+    bool isLedgerBehind_ = false; ///< It may name a file that is not there, or one that went.
 };
 
 } // namespace kora::KrData

@@ -4,7 +4,9 @@
 #include "Host/Services/TextService.h"
 #include "tests/KrData/FilesTest.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace kora::Test {
 namespace {
@@ -26,6 +28,18 @@ double leftEdge(std::filesystem::path const& file, std::string const& word)
                ? -1
                : std::stod(boxes.substr(left + LEFT.size()));
 }
+
+/// The rows as an intermediate file holds them, enciphered by an outside tool.
+std::string encipher(std::string rows)
+{
+    rows.resize((rows.size() + 15) / 16 * 16, '\0');
+    return toolOutput({"openssl", "enc", "-aes-128-cbc", "-nopad", "-K", KORA_INTERMEDIATE_KEY_HEX, "-iv",
+                       std::string(32, '0')},
+                      rows);
+}
+
+/// What a recorder with the pattern data_%M.csv makes at 08:12.
+constexpr std::string_view FOREIGN_REPORT = "%PDF-1.4 foreign";
 
 class Report : public FilesTest {
 protected:
@@ -162,7 +176,7 @@ TEST_F(Report, RowsWaitForAMissingServiceAndThenMakeReportsOfBoundedSize)
     }
     EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
     EXPECT_THAT(plc.log(), Contains(Logged(REPORT_NOT_CREATED, _, REPORT_NOT_CREATED)));
-    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_2.csv"));
+    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_2.csv", "~data_csv.own"));
 
     plc.publish<Host::PdfService>(plc.files());
     acknowledge();
@@ -181,7 +195,7 @@ TEST_F(Report, DamagedOrMissingFileFailsOnceAndCostsNoReadableRow)
     plc.runFor(50ms);
     stop();
     EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
-    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_3.csv"));
+    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_3.csv", "~data_csv.own"));
     EXPECT_THAT(plc.log(), Contains(Logged(krDATA_ERR_FILE_SYSTEM, Contains("data_2.csv"))));
 
     acknowledge();
@@ -209,6 +223,100 @@ TEST_F(Report, RestartTakesUpItsIntermediateFilesButNoOthers)
 
     EXPECT_THAT(files(), ElementsAre("data.csv", "data.pdf", "data_9.csv"));
     EXPECT_EQ(reportedCounts(), counts(1, 410));
+}
+
+TEST_F(Report, RestartLeavesAloneTheIntermediateFilesOfAnotherRecorder)
+{
+    // What recorders with the patterns data_%M.csv and data_%e.csv leave at 08:12 on the first of a
+    // month, with a row that this recorder could have written, under the same key.
+    std::string const foreign = encipher("T;7;\r\n");
+    Lines const others{"data_12.csv", "data_1.csv"};
+    enableWithCounter();
+    // Nor do they turn a recording of CSV files into one of reports.
+    for (KrDataFileTypeEnum const type : {krDATA_FILE_TYPE_PDF, krDATA_FILE_TYPE_CSV}) {
+        bool const makesReports = type == krDATA_FILE_TYPE_PDF;
+        SCOPED_TRACE(makesReports ? "reports" : "record files");
+        config.set("Format/FileType", type);
+        start();
+        runSaves();
+        failPower();
+        for (std::string const& name : others)
+            writeFile(path(name), foreign);
+        restart();
+        start();
+        runSaves();
+        stop();
+
+        for (std::string const& name : others) {
+            EXPECT_EQ(readFile(path(name)), foreign) << name;
+            std::filesystem::remove(path(name));
+        }
+        EXPECT_THAT(files(), ElementsAre(makesReports ? "data.pdf" : "data.csv"));
+        EXPECT_EQ(makesReports ? reportedCounts() : recordedCounts(), counts(1, samples));
+        removeFiles();
+    }
+}
+
+TEST_F(Report, RingDeletesOnlyItsOwnReportsAcrossRestarts)
+{
+    // A report follows every save.
+    config.set("MaxFileSize", 0).set("MaxNumberOfFiles", 2).set("OverwriteOldestFile", true);
+    enableWithCounter();
+    start();
+    runSaves(3);
+    for (int restarts = 0; restarts < 3; ++restarts) {
+        failPower();
+        writeFile(path("data_12.pdf"), FOREIGN_REPORT);
+        restart();
+        start();
+        runSaves(3);
+    }
+    stop();
+
+    EXPECT_EQ(content("data_12.pdf"), FOREIGN_REPORT);
+    std::filesystem::remove(path("data_12.pdf"));
+    EXPECT_THAT(files(), ElementsAre(MatchesRegex("data_[0-9]+\\.pdf"), MatchesRegex("data_[0-9]+\\.pdf")));
+    std::vector<int> const reported = reportedCounts();
+    ASSERT_THAT(reported, Not(IsEmpty()));
+    EXPECT_EQ(reported, counts(reported.front(), samples));
+}
+
+TEST_F(Report, CutAtAnyCallOfARingLeavesNoFileOfAnotherRecorderDeleted)
+{
+    config.set("MaxFileSize", 0).set("MaxNumberOfFiles", 2).set("OverwriteOldestFile", true);
+    enableWithCounter();
+    for (int calls = 0; !HasFailure(); ++calls) {
+        SCOPED_TRACE(calls);
+        ASSERT_LT(calls, 1000);
+        writeFile(path("data_12.pdf"), FOREIGN_REPORT);
+        device.vanish(calls);
+        // The third report displaces the first.
+        start();
+        runSaves(3);
+        if (!recorder.Error) {
+            stop();
+            EXPECT_GT(calls, 10);
+            break;
+        }
+        failPower();
+        restart();
+        start();
+        runSaves(2);
+        stop();
+
+        EXPECT_FALSE(recorder.Error);
+        EXPECT_EQ(content("data_12.pdf"), FOREIGN_REPORT);
+        std::filesystem::remove(path("data_12.pdf"));
+        // A cut may leave one report that the ring has forgotten.
+        EXPECT_THAT(files(),
+                    AllOf(SizeIs(AllOf(Ge(2U), Le(3U))), Each(MatchesRegex("data(_[0-9]+)?\\.pdf"))));
+        std::vector<int> const reported = reportedCounts();
+        ASSERT_THAT(reported, Not(IsEmpty()));
+        EXPECT_EQ(std::adjacent_find(reported.begin(), reported.end(), std::greater_equal<>()),
+                  reported.end());
+        EXPECT_EQ(reported.back(), samples);
+        removeFiles();
+    }
 }
 
 TEST_F(Report, FileTypeChangesWithTheNextRecording)
@@ -261,10 +369,12 @@ TEST_F(Report, FailedDeletionIsAnsweredButNoReportIsCalledMissing)
         std::vector const log = plc.log();
         std::vector const events(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end());
         EXPECT_THAT(events, Not(Contains(Logged(REPORT_NOT_CREATED))));
+        // The source stays where it, or the ledger's letting go of it, fails.
         if (Value(files(), IsSupersetOf({"data.csv", "data.pdf"}))) {
             ++leftBehind;
             EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
-            EXPECT_THAT(events, Contains(Logged(krDATA_ERR_FILE_SYSTEM, ElementsAre("data.csv"))));
+            EXPECT_THAT(events, Contains(Logged(krDATA_ERR_FILE_SYSTEM,
+                                                ElementsAre(AnyOf("data.csv", "~data_csv.own")))));
         }
 
         acknowledge();
@@ -273,7 +383,7 @@ TEST_F(Report, FailedDeletionIsAnsweredButNoReportIsCalledMissing)
         EXPECT_EQ(reportedCounts(), counts(1, samples));
         removeFiles();
     }
-    EXPECT_EQ(leftBehind, 1);
+    EXPECT_EQ(leftBehind, 2);
 }
 
 TEST_F(Report, FailedFileCallThatShowsLeavesAnErrorInTheLog)
@@ -291,7 +401,10 @@ TEST_F(Report, FailedFileCallThatShowsLeavesAnErrorInTheLog)
     Told const told[] = {
         {false, FileCall::Open, REPORT_NOT_CREATED, {}},
         {false, FileCall::Read, REPORT_NOT_CREATED, {}},
-        {false, FileCall::Delete, krDATA_ERR_FILE_SYSTEM, {Eq("data.csv"), Eq("~data_csv.lst")}},
+        {false,
+         FileCall::Delete,
+         krDATA_ERR_FILE_SYSTEM,
+         {Eq("data.csv"), Eq("~data_csv.lst"), Eq("~data_csv.own")}},
         {true, FileCall::Open, REPORT_NOT_CREATED, {}},
         {true, FileCall::Read, REPORT_NOT_CREATED, {}},
         {true, FileCall::Delete, krDATA_ERR_FILE_SYSTEM, {MatchesRegex("Exporteddata(_[0-9]+)?\\.csv")}},
@@ -467,7 +580,7 @@ TEST_F(Report, ReceiptTakesUpNamesWithTheColonsOfTimes)
     runSaves();
     failPower();
     Lines const reported = files();
-    ASSERT_THAT(reported, ElementsAre(MatchesRegex("Log08:00:0[0-9]\\.csv")));
+    ASSERT_THAT(reported, ElementsAre(MatchesRegex("Log08:00:0[0-9]\\.csv"), "~Log_T_csv.own"));
     writeFile(path("~Log_T_csv.lst"), "~Log_T_pdf.tmp\r\n" + reported[0] + "\r\n");
     restart();
     record(1);

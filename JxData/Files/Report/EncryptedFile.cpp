@@ -56,6 +56,14 @@ Status EncryptedFile::write()
     return {};
 }
 
+std::vector<DeviceFile> EncryptedFile::listedFiles() const
+{
+    std::vector<DeviceFile> files;
+    for (Intermediate const& intermediate : waiting_)
+        files.push_back(intermediate.file);
+    return files;
+}
+
 std::uint64_t EncryptedFile::totalSize() const
 {
     std::uint64_t total = 0;
@@ -120,21 +128,24 @@ bool EncryptedFile::needsSettling() const
 
 Status EncryptedFile::settle()
 {
-    if (DeviceFile const receipt = receipt_(); receipt != absentReceipt_) {
-        if (Status const status = hasWrittenReceipt_ ? Status{} : readReceipt_(); status.isNegative())
-            return logFileFailure(status, receipt, series().info);
-        Status status = discardConverted_();
-        if (!status.isNegative())
-            status = removeLogged(receipt, series().info);
-        if (status.isNegative())
-            return status;
-        absentReceipt_ = receipt;
-        hasWrittenReceipt_ = false;
+    if (expectsLeftovers_) {
+        // A look for files that a recording left names what it looked for.
+        if (Status const status = findLeftovers_(); status.isNegative())
+            return logFileFailure(status, {series().device, series().pattern}, series().info);
     }
-    Status const status = expectsLeftovers_ ? findLeftovers_() : Status{};
-    // A look for files that a recording left names what it looked for.
-    return status.isNegative() ? logFileFailure(status, {series().device, series().pattern}, series().info)
-                               : status;
+    DeviceFile const receipt = receipt_();
+    if (receipt == absentReceipt_)
+        return {};
+    if (Status const status = hasWrittenReceipt_ ? Status{} : readReceipt_(); status.isNegative())
+        return logFileFailure(status, receipt, series().info);
+    Status status = discardConverted_();
+    if (!status.isNegative())
+        status = removeLogged(receipt, series().info);
+    if (status.isNegative())
+        return status;
+    absentReceipt_ = receipt;
+    hasWrittenReceipt_ = false;
+    return {};
 }
 
 Status EncryptedFile::readReceipt_()
@@ -170,6 +181,9 @@ Status EncryptedFile::readReceipt_()
         if (kind == Kind::Intermediate)
             converted_.push_back({file});
     }
+    std::erase_if(waiting_, [&](Intermediate const& leftover) {
+        return llvm::any_of(converted_, [&](Intermediate const& done) { return done.file == leftover.file; });
+    });
     return {};
 }
 
@@ -180,6 +194,18 @@ void EncryptedFile::passOver_(DeviceFile const& receipt, llvm::StringRef name) c
 
 Status EncryptedFile::discardConverted_()
 {
+    std::vector<DeviceFile> const staying = listedFiles();
+    std::vector<std::string> devices;
+    for (Intermediate const& done : converted_)
+        if (!llvm::is_contained(devices, done.file.device))
+            devices.push_back(done.file.device);
+    for (std::string const& device : devices) {
+        DeviceFile const list = ledger().file(device);
+        if (Status const status = ledger().keep(device, staying);
+            status.isNegative() && !isOutOfReach_(list, status))
+            return logFileFailure(status, list, series().info);
+    }
+
     for (; !converted_.empty(); converted_.pop_back()) {
         DeviceFile const& file = converted_.back().file;
         Status const status = converted_.back().damaged ? setAside(file) : file.remove();
@@ -189,26 +215,19 @@ Status EncryptedFile::discardConverted_()
     return {};
 }
 
-/// The file number cannot tell which they are: it counts converted files too, and may lag behind.
+/// The file number cannot tell which they are: it counts converted files too, and may lag behind. Nor can
+/// their names, which another pattern may give; the ledger can.
 Status EncryptedFile::findLeftovers_()
 {
-    std::deque<DeviceFile> files;
-    if (Status const status = listFiles(series().device, series().pattern, MAX_LEFTOVERS, files);
-        status.isNegative())
+    std::vector<DeviceFile> listed;
+    if (Status const status = ledger().read(series().device, listed); status.isNegative())
         return status;
-
-    std::vector<Intermediate> found;
-    for (DeviceFile const& file : llvm::reverse(files)) {
-        Kind kind{};
-        if (Status const status = IntermediateFormat::identify(file, kind); status.isNegative())
-            return status;
-        if (kind == Kind::Record)
-            break;
-        if (kind == Kind::Intermediate)
-            found.push_back(
-                {file, Filesystem::fileSize(Filesystem::Device(file.device), Filesystem::Path(file.name))});
+    waiting_.clear();
+    for (DeviceFile& file : listed) {
+        std::uint32_t const size =
+            Filesystem::fileSize(Filesystem::Device(file.device), Filesystem::Path(file.name));
+        waiting_.push_back({std::move(file), size});
     }
-    waiting_.assign(found.rbegin(), found.rend());
     expectsLeftovers_ = false;
     return {};
 }

@@ -14,11 +14,15 @@ namespace kora::KrData {
 /// is there, and that the sources must not be converted again. Anyone may have written a receipt, so it
 /// counts only where it names the draft of a report of `reportPattern`, and it decides only about names
 /// that this writer's pattern can have given; each other name is passed over, with a warning in the log.
+///
+/// Nor do the files tell whose they are, so a ledger lists those that wait (`FileLedger`), and after a
+/// restart only these are taken up. Any other file that the pattern can have named is left alone.
 class EncryptedFile final : public FileCreator {
 public:
     EncryptedFile(FileSeries const& series, std::string const& reportPattern)
         : FileCreator(series), reportPattern_(reportPattern)
     {
+        keepLedger(LedgerUse::Always);
     }
 
     void prepare(std::string const& text, std::string const& header,
@@ -48,6 +52,10 @@ public:
     /// To be called when their report is published. `settle` then deletes them.
     void releaseSources();
 
+protected:
+    /// The waiting files.
+    std::vector<DeviceFile> listedFiles() const override;
+
 private:
     struct Intermediate {
         DeviceFile file;
@@ -59,6 +67,7 @@ private:
     bool isOutOfReach_(DeviceFile const& file, Status status) const;
     Status readReceipt_();
     void passOver_(DeviceFile const& receipt, llvm::StringRef name) const;
+    /// The ledgers of their devices let them go first.
     Status discardConverted_();
     Status findLeftovers_();
 

@@ -64,7 +64,7 @@ Status RecordPdfFile::convert(bool force)
     Status status = intermediates_.settle();
     while (!status.isNegative() && isDue())
         status = generate_();
-    return status;
+    return status.isNegative() || !force ? status : forgetFiles();
 }
 
 Status RecordPdfFile::generate_()

@@ -40,15 +40,18 @@ private:
     std::string descriptions_;
 };
 
-/// The reports of a recording.
+/// The reports of a recording. A report does not tell whose it is, so a ring lists its reports in a
+/// ledger, and after a restart deletes no others.
 class RecordPdfFile final : public PdfFile {
 public:
     RecordPdfFile(FileSeries const& series, RecorderConfiguration const& config, EncryptedFile& source)
         : PdfFile(series, config, source), intermediates_(source)
     {
+        keepLedger(LedgerUse::Ring);
     }
 
-    /// Without `force`, only when the intermediate files exceed the size of a report.
+    /// Without `force`, only when the intermediate files exceed the size of a report. Forced, it ends the
+    /// recording's reports.
     Status convert(bool force);
 
 private:
