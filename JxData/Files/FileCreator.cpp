@@ -40,15 +40,17 @@ Status FileCreator::recover()
 {
     if (!interrupted_)
         return {};
+    std::uint32_t const count = ring_ ? std::min(getFileNumber(), fileLimit_()) : 1;
     std::deque<DeviceFile> own;
     if (ledger_ && ring_) {
         std::vector<DeviceFile> listed;
         if (Status const status = ledger_->read(series_.device, listed); status.isNegative())
             return status;
-        own.assign(listed.begin(), listed.end());
+        auto const newest =
+            listed.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(count, listed.size()));
+        own.assign(newest, listed.end());
         ledgerInUse_ = true;
     } else {
-        std::uint32_t const count = ring_ ? std::min(getFileNumber(), fileLimit_()) : 1;
         std::deque<DeviceFile> named;
         if (Status const status = listFiles(series_.device, series_.pattern, NO_FILE_LIMIT, named);
             status.isNegative())
@@ -155,20 +157,17 @@ Status FileCreator::renameDraft_(DeviceFile const& file)
     return {};
 }
 
-/// The oldest files go only when their successor is there, and once a ledger lists them no more. One
-/// that resists twice is left alone.
+/// The oldest file goes only when its successor is there, and once a ledger lists it no more. One that
+/// resists twice is left alone.
 void FileCreator::rotate_()
 {
     std::erase(files_, current_); // An earlier file of this name has vanished.
     files_.push_back(current_);
-    std::size_t leaving = files_.size() > fileLimit_() ? files_.size() - fileLimit_() : 0;
-    if (leaving > 0 && ledger_ && letGo_(leaving).isNegative())
-        leaving = 0; // They go after a later file.
-    for (; leaving > 0; --leaving) {
-        if (files_.front().remove().isNegative())
-            files_.front().remove();
-        files_.pop_front();
-    }
+    if (files_.size() <= fileLimit_() || (ledger_ && letGo_(1).isNegative()))
+        return;
+    if (files_.front().remove().isNegative())
+        files_.front().remove();
+    files_.pop_front();
 }
 
 Status FileCreator::claim_(DeviceFile const& file)
@@ -181,7 +180,7 @@ Status FileCreator::claim_(DeviceFile const& file)
     return status.isNegative() ? logFileFailure(status, ledger_->file(file.device), series_.info) : status;
 }
 
-/// Where a ledger cannot let them go, they stay, beyond the limit until a later file; that is logged.
+/// Where a ledger cannot let them go, they stay, and the ring keeps one file more; that is logged.
 Status FileCreator::letGo_(std::size_t leaving)
 {
     std::vector<DeviceFile> const staying(files_.begin() + static_cast<std::ptrdiff_t>(leaving),
