@@ -3,10 +3,7 @@
 #include "JxCmp/Log/Log.h"
 #include "JxData/Files/FileNames.h"
 #include "JxData/Files/ListFiles.h"
-#include "JxData/Files/Report/FileFailure.h"
 #include "JxData/StatusWords.h"
-
-#include <llvm/ADT/STLExtras.h>
 
 #include <algorithm>
 
@@ -29,6 +26,7 @@ void FileCreator::setFileNumber(std::uint32_t number)
 {
     number_.setTo(number);
     interrupted_ = number > 0;
+    ledgerInUse_ = interrupted_ && ledger_ && ring_;
 }
 
 std::uint32_t FileCreator::filesLeft() const
@@ -112,6 +110,18 @@ Status FileCreator::removeDraftAfter_(Status status) const
     return status;
 }
 
+Status FileCreator::writeDraft(DeviceFile::Content content)
+{
+    return draft().write(
+        [&](Storage::IOutStream& file) {
+            MarkingStream marked(file);
+            Status const status = content(marked);
+            draftMark_ = marked.mark();
+            return status;
+        },
+        draftSize_);
+}
+
 DeviceFile FileCreator::draft() const
 {
     return {series_.device, FileNames::draftName(series_.pattern)};
@@ -163,8 +173,14 @@ void FileCreator::rotate_()
 {
     std::erase(files_, current_); // An earlier file of this name has vanished.
     files_.push_back(current_);
-    if (files_.size() <= fileLimit_() || (ledger_ && letGo_(1).isNegative()))
+    if (files_.size() <= fileLimit_())
         return;
+    if (ledger_) {
+        // Where the ledger cannot let it go, it stays, and the ring keeps one file more.
+        std::vector<DeviceFile> const staying(files_.begin() + 1, files_.end());
+        if (ledger_->letGo(files_.front(), staying, series_.device).isNegative())
+            return;
+    }
     if (files_.front().remove().isNegative())
         files_.front().remove();
     files_.pop_front();
@@ -172,40 +188,19 @@ void FileCreator::rotate_()
 
 Status FileCreator::claim_(DeviceFile const& file)
 {
-    std::vector<DeviceFile> staying = listedFiles();
-    staying.push_back(file);
-    Status const status = isLedgerBehind_ ? ledger_->keep(file.device, staying) : ledger_->add(file);
+    Status const status = ledger_->add(file, draftMark_, listedFiles(), isLedgerBehind_);
     isLedgerBehind_ = true; // Until the file has its name.
     ledgerInUse_ = ring_;
-    return status.isNegative() ? logFileFailure(status, ledger_->file(file.device), series_.info) : status;
-}
-
-/// Where a ledger cannot let them go, they stay, and the ring keeps one file more; that is logged.
-Status FileCreator::letGo_(std::size_t leaving)
-{
-    std::vector<DeviceFile> const staying(files_.begin() + static_cast<std::ptrdiff_t>(leaving),
-                                          files_.end());
-    std::vector<std::string> devices;
-    for (std::size_t index = 0; index < leaving; ++index)
-        if (!llvm::is_contained(devices, files_[index].device))
-            devices.push_back(files_[index].device);
-    for (std::string const& device : devices)
-        if (Status const status = ledger_->keep(device, staying); status.isNegative())
-            return logFileFailure(status, ledger_->file(device), series_.info);
-    return {};
+    return status;
 }
 
 Status FileCreator::forgetFiles()
 {
     if (!ledgerInUse_)
         return {};
-    std::vector<std::string> devices{series_.device};
-    for (DeviceFile const& file : files_)
-        if (!llvm::is_contained(devices, file.device))
-            devices.push_back(file.device);
-    for (std::string const& device : devices)
-        if (Status const status = ledger_->keep(device, {}); status.isNegative())
-            return logFileFailure(status, ledger_->file(device), series_.info);
+    std::vector<DeviceFile> const leaving(files_.begin(), files_.end());
+    if (Status const status = ledger_->letGo(leaving, {}, series_.device); status.isNegative())
+        return status;
     ledgerInUse_ = false;
     return {};
 }

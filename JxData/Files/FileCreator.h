@@ -87,7 +87,7 @@ protected:
 
     // The steps of `create`, after `checkPattern`. Both leave the draft behind when they fail.
     DeviceFile draft() const;
-    Status writeDraft(DeviceFile::Content content) { return draft().write(content, draftSize_); }
+    Status writeDraft(DeviceFile::Content content);
     Status publishDraft();
 
 private:
@@ -104,8 +104,6 @@ private:
     /// draft where it is.
     Status claim_(DeviceFile const& file);
     void rotate_();
-    /// Before the `leaving` oldest files of the ring go, the ledgers of their devices let them go.
-    Status letGo_(std::size_t leaving);
 
     FileSeries series_;
     bool ring_ = false;
@@ -115,6 +113,7 @@ private:
     DeviceFile current_;
     std::uint32_t size_ = 0;
     std::uint32_t draftSize_ = 0;
+    FileMark draftMark_;
     std::deque<DeviceFile> files_; ///< Of a ring, oldest first.
     std::optional<FileLedger> ledger_;
     LedgerUse ledgerUse_ = LedgerUse::Ring;

@@ -4,23 +4,75 @@
 #include "JxCmp/Storage/File.h"
 #include "JxData/Files/FileNames.h"
 #include "JxData/Files/Report/CsvParser.h"
+#include "JxData/Files/Report/FileFailure.h"
 #include "JxData/StatusWords.h"
 #include "JxData/Values/TextFormat.h"
 
+#include <llvm/ADT/STLExtras.h>
+#include <llvm/ADT/StringExtras.h>
 #include <llvm/ADT/StringSet.h>
+
+#include <algorithm>
 
 namespace kora::KrData {
 namespace {
 
-constexpr llvm::StringLiteral EXTENSION = ".own";
-/// More than the names of as many files as a recording keeps.
-constexpr std::uint32_t MAX_LEDGER_SIZE = 65535 * 128;
+/// So many bytes of a report or an intermediate file hold its first rows and their times.
+constexpr std::uint32_t MARKED_HEAD = 4096;
+/// More than the entries of as many files as a recording keeps.
+constexpr std::uint32_t MAX_LEDGER_SIZE = 65535 * 256;
+/// Of the pattern, in the ledger's name.
+constexpr std::size_t PATTERN_DIGEST_LENGTH = 4;
+
+/// "<size> <digest of the head> ", in front of the name.
+std::string entryHead(FileMark const& mark)
+{
+    return std::to_string(mark.size) + ' ' + llvm::toHex(mark.head, true) + ' ';
+}
 
 } // namespace
 
+Status FileMark::of(DeviceFile const& file, std::optional<FileMark>& mark)
+{
+    mark.reset();
+    File found;
+    if (Status const status = found.open(file.name.c_str(), file.device.c_str(), File::IfMissing::Fail);
+        status.isNegative())
+        return status == NO_SUCH_FILE ? Status{} : status;
+    std::string head(std::min(found.size(), MARKED_HEAD), '\0');
+    Status status = found.read(head.data(), static_cast<std::uint32_t>(head.size()));
+    if (!status.isNegative())
+        status = found.close();
+    if (status.isNegative())
+        return status;
+    Storage::Sha256 digest;
+    digest.update(head.data(), head.size());
+    mark = FileMark{found.size(), digest.getResult()};
+    return {};
+}
+
+Status MarkingStream::write(void const* data, std::uint32_t length)
+{
+    if (size_ < MARKED_HEAD)
+        head_.update(data, std::min(length, MARKED_HEAD - size_));
+    size_ += length;
+    return inner_.write(data, length);
+}
+
+FileMark MarkingStream::mark()
+{
+    return {size_, head_.getResult()};
+}
+
 DeviceFile FileLedger::file(std::string const& device) const
 {
-    return {device, FileNames::scratchName(pattern_, EXTENSION)};
+    // Patterns that differ only where a scratch name has "_" have ledgers of their own.
+    Storage::Sha256 digest;
+    digest.update(pattern_.data(), pattern_.size());
+    Storage::Digest const ofPattern = digest.getResult();
+    std::string const extension =
+        '_' + llvm::toHex(llvm::makeArrayRef(ofPattern).take_front(PATTERN_DIGEST_LENGTH), true) + ".own";
+    return {device, FileNames::scratchName(pattern_, extension)};
 }
 
 Status FileLedger::settle_(std::string const& device)
@@ -37,29 +89,66 @@ Status FileLedger::settle_(std::string const& device)
     return {};
 }
 
-Status FileLedger::add(DeviceFile const& made)
+Status FileLedger::add(DeviceFile const& file, FileMark const& mark, llvm::ArrayRef<DeviceFile> staying,
+                       bool rewrite)
 {
-    if (Status const status = settle_(made.device); status.isNegative())
-        return status;
-    DeviceFile const ledger = file(made.device);
-    File entry;
-    if (Status const status = entry.open(ledger.name.c_str(), ledger.device.c_str(), File::IfMissing::Create);
-        status.isNegative())
-        return status;
-    std::string const line = made.name + LINE_END.str();
-    Status const written = entry.write(line.data(), static_cast<std::uint32_t>(line.size()));
-    Status const closed = entry.close();
-    return written.isNegative() ? written : closed;
+    marks_[key_(file)] = mark;
+    if (!rewrite)
+        return append_(file, mark);
+    std::vector<DeviceFile> listed(staying.begin(), staying.end());
+    listed.push_back(file);
+    Status const status = keep_(file.device, listed);
+    return status.isNegative() ? logFileFailure(status, this->file(file.device), info_) : status;
 }
 
-Status FileLedger::keep(std::string const& device, llvm::ArrayRef<DeviceFile> staying)
+Status FileLedger::append_(DeviceFile const& file, FileMark const& mark)
+{
+    DeviceFile const ledger = this->file(file.device);
+    Status status = settle_(file.device);
+    File entry;
+    if (!status.isNegative())
+        status = entry.open(ledger.name.c_str(), ledger.device.c_str(), File::IfMissing::Create);
+    if (!status.isNegative()) {
+        std::string const line = entryHead(mark) + file.name + LINE_END.str();
+        Status const written = entry.write(line.data(), static_cast<std::uint32_t>(line.size()));
+        Status const closed = entry.close();
+        status = written.isNegative() ? written : closed;
+    }
+    return status.isNegative() ? logFileFailure(status, ledger, info_) : status;
+}
+
+Status FileLedger::letGo(llvm::ArrayRef<DeviceFile> leaving, llvm::ArrayRef<DeviceFile> staying,
+                         std::string const& device)
+{
+    std::vector<std::string> devices{device};
+    for (DeviceFile const& file : leaving)
+        if (!llvm::is_contained(devices, file.device))
+            devices.push_back(file.device);
+    for (std::string const& each : devices)
+        if (Status const status = keep_(each, staying);
+            status.isNegative() && (each == device || status != DEVICE_UNUSABLE))
+            return logFileFailure(status, file(each), info_);
+    return {};
+}
+
+Status FileLedger::keep_(std::string const& device, llvm::ArrayRef<DeviceFile> staying)
 {
     DeviceFile const ledger = file(device);
-    std::string names;
-    for (DeviceFile const& stays : staying)
-        if (stays.device == device && FileNames::matches(stays.name, pattern_))
-            names.append(stays.name).append(LINE_END);
-    if (names.empty()) {
+    std::string entries;
+    llvm::StringMap<FileMark> kept;
+    for (DeviceFile const& stays : staying) {
+        auto const mark = marks_.find(key_(stays));
+        if (stays.device != device || mark == marks_.end())
+            continue;
+        entries.append(entryHead(mark->second)).append(stays.name).append(LINE_END);
+        kept[mark->getKey()] = mark->second;
+    }
+    // Those of other devices stay known.
+    for (auto const& mark : marks_)
+        if (!llvm::StringRef(mark.getKey()).startswith(device + ':'))
+            kept[mark.getKey()] = mark.second;
+    marks_ = std::move(kept);
+    if (entries.empty()) {
         Status const status = settle_(device);
         return status.isNegative() ? status : ledger.remove();
     }
@@ -72,7 +161,7 @@ Status FileLedger::keep(std::string const& device, llvm::ArrayRef<DeviceFile> st
     std::uint32_t size = 0;
     if (!status.isNegative())
         status = Storage::Draft(where, replacement.draft())
-                     .write([&](Storage::IOutStream& stream) { return writeText(stream, names); }, size);
+                     .write([&](Storage::IOutStream& stream) { return writeText(stream, entries); }, size);
     if (!status.isNegative())
         status = replacement.seal();
     if (!status.isNegative())
@@ -86,6 +175,12 @@ Status FileLedger::keep(std::string const& device, llvm::ArrayRef<DeviceFile> st
 
 Status FileLedger::read(std::string const& device, std::vector<DeviceFile>& files)
 {
+    Status const status = read_(device, files);
+    return status.isNegative() ? logFileFailure(status, file(device), info_) : status;
+}
+
+Status FileLedger::read_(std::string const& device, std::vector<DeviceFile>& files)
+{
     if (Status const status = settle_(device); status.isNegative())
         return status;
     DeviceFile const ledger = file(device);
@@ -96,30 +191,33 @@ Status FileLedger::read(std::string const& device, std::vector<DeviceFile>& file
         return status == NO_SUCH_FILE ? Status{} : status;
     }
 
-    // A line that a cut has left without its end is no name.
+    // A line that a cut has left without its end is no entry.
     CsvParser lines(content, LINE_END);
     std::vector<DeviceFile> found;
     llvm::StringSet<> seen;
     std::size_t count = 0;
-    for (; auto const name = lines.next(); ++count) {
+    for (; auto const line = lines.next(); ++count) {
+        auto const [size, rest] = line->split(' ');
+        auto const [head, name] = rest.split(' ');
         // A time may print colons, so only a drive stands for another device here.
-        if (!Filesystem::Path::staysOnDevice(*name, Filesystem::DevicePrefix::Drive) ||
-            !FileNames::matches(*name, pattern_)) {
-            Log::bareEvent(INVALID_ARGUMENT, info_.node()).addText(ledger.name).addText(*name).send();
+        if (!Filesystem::Path::staysOnDevice(name, Filesystem::DevicePrefix::Drive) ||
+            !FileNames::matches(name, pattern_)) {
+            Log::bareEvent(INVALID_ARGUMENT, info_.node()).addText(ledger.name).addText(name).send();
             continue;
         }
-        if (!seen.insert(*name).second)
-            continue;
-        DeviceFile listed{device, name->str()};
-        Status const status = listed.lookUp();
-        if (status.isZero())
-            found.push_back(std::move(listed));
-        else if (status != NO_SUCH_FILE)
+        DeviceFile listed{device, name.str()};
+        std::optional<FileMark> mark;
+        if (Status const status = FileMark::of(listed, mark); status.isNegative())
             return status;
+        if (!mark || entryHead(*mark) != line->take_front(size.size() + head.size() + 2) ||
+            !seen.insert(name).second)
+            continue;
+        marks_[key_(listed)] = *mark;
+        found.push_back(std::move(listed));
     }
-    // What is gone may be made by another writer before long.
+    // One that is not there, or is another's now, goes from the list.
     if (found.size() < count)
-        if (Status const status = keep(device, found); status.isNegative())
+        if (Status const status = keep_(device, found); status.isNegative())
             return status;
     files = std::move(found);
     return {};

@@ -38,6 +38,20 @@ std::string encipher(std::string rows)
                       rows);
 }
 
+/// The lines of a text that end with CR LF.
+Lines linesOf(std::string const& text)
+{
+    Lines lines;
+    for (std::size_t begin = 0, end = 0; (end = text.find("\r\n", begin)) != std::string::npos;
+         begin = end + 2)
+        lines.push_back(text.substr(begin, end - begin));
+    return lines;
+}
+
+/// Where the recorder lists its intermediate files: the pattern's scratch name and the start of its SHA-256.
+constexpr std::string_view INTERMEDIATE_LEDGER = "~data_csv_803d8eb0.own";
+/// Where a ring of reports lists them.
+constexpr std::string_view REPORT_LEDGER = "~data_pdf_d1d73fd2.own";
 /// What a recorder with the pattern data_%M.csv makes at 08:12.
 constexpr std::string_view FOREIGN_REPORT = "%PDF-1.4 foreign";
 
@@ -176,7 +190,7 @@ TEST_F(Report, RowsWaitForAMissingServiceAndThenMakeReportsOfBoundedSize)
     }
     EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
     EXPECT_THAT(plc.log(), Contains(Logged(REPORT_NOT_CREATED, _, REPORT_NOT_CREATED)));
-    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_2.csv", "~data_csv.own"));
+    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_2.csv", INTERMEDIATE_LEDGER));
 
     plc.publish<Host::PdfService>(plc.files());
     acknowledge();
@@ -195,7 +209,7 @@ TEST_F(Report, DamagedOrMissingFileFailsOnceAndCostsNoReadableRow)
     plc.runFor(50ms);
     stop();
     EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
-    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_3.csv", "~data_csv.own"));
+    EXPECT_THAT(files(), ElementsAre("data.csv", "data_1.csv", "data_3.csv", INTERMEDIATE_LEDGER));
     EXPECT_THAT(plc.log(), Contains(Logged(krDATA_ERR_FILE_SYSTEM, Contains("data_2.csv"))));
 
     acknowledge();
@@ -271,6 +285,10 @@ TEST_F(Report, RingDeletesOnlyItsOwnReportsAcrossRestarts)
         start();
         runSaves(3);
     }
+    // One that a restart goes on with ends without a row.
+    failPower();
+    restart();
+    start();
     stop();
 
     EXPECT_EQ(content("data_12.pdf"), FOREIGN_REPORT);
@@ -317,6 +335,73 @@ TEST_F(Report, CutAtAnyCallOfARingLeavesNoFileOfAnotherRecorderDeleted)
         EXPECT_EQ(reported.back(), samples);
         removeFiles();
     }
+}
+
+TEST_F(Report, NameThatTheRecorderListedButDidNotTakeIsNotTakenFromAnotherRecorder)
+{
+    struct Files {
+        bool ring;
+        std::string_view ledger;
+        std::string foreign; ///< What another recorder, whose pattern gives the name, puts there.
+    };
+    Files const cases[] = {{false, INTERMEDIATE_LEDGER, encipher("T;999999;\r\n")},
+                           {true, REPORT_LEDGER, std::string(FOREIGN_REPORT)}};
+    enableWithCounter();
+    for (auto const& [ring, ledger, foreign] : cases) {
+        SCOPED_TRACE(ring ? "ring of reports" : "intermediate files");
+        config.set("MaxFileSize", ring ? 0 : 1000)
+            .set("MaxNumberOfFiles", 2)
+            .set("OverwriteOldestFile", ring);
+        int planted = 0;
+        for (int rename = 1; rename < 20; ++rename) {
+            SCOPED_TRACE(rename);
+            device.failCall(rename, Host::FileCall::Rename);
+            start();
+            runSaves(3);
+            // Meanwhile a name that the list holds, but that no file took, is made by another recorder.
+            Lines made;
+            std::filesystem::path const list = path(std::string(ledger));
+            for (std::string const& line : std::filesystem::exists(list) ? linesOf(readFile(list)) : Lines{})
+                if (std::string const name = line.substr(line.rfind(' ') + 1);
+                    name.find('_') != std::string::npos && !std::filesystem::exists(path(name))) {
+                    writeFile(path(name), foreign);
+                    made.push_back(name);
+                }
+            planted += static_cast<int>(made.size());
+            failPower();
+            restart();
+            start();
+            runSaves(3);
+            stop();
+
+            for (std::string const& name : made) {
+                EXPECT_EQ(readFile(path(name)), foreign) << name;
+                std::filesystem::remove(path(name));
+            }
+            EXPECT_THAT(reportedCounts(), Not(Contains(999999)));
+            removeFiles();
+        }
+        EXPECT_GT(planted, 0);
+    }
+}
+
+TEST_F(Report, PatternsOfOneScratchNameKeepListsOfTheirOwn)
+{
+    // What a recorder with the pattern run_1.csv leaves at a power failure: a file that waits, and its list.
+    std::string const waiting = encipher("T;999999;\r\n");
+    std::string const list = std::to_string(waiting.size()) + " " +
+                             toolOutput({"sha256sum"}, waiting).substr(0, 64) + " run_1.csv\r\n";
+    writeFile(path("run_1.csv"), waiting);
+    writeFile(path("~run_1_csv_be140531.own"), list);
+    config.set("FileNamePattern", "run-1.csv");
+    enableWithCounter();
+    start();
+    runSaves(2);
+    EXPECT_THAT(files(), Contains("~run_1_csv_ff6e62de.own"));
+    stop();
+
+    EXPECT_THAT(files(), ElementsAre("run-1.pdf", "run_1.csv", "~run_1_csv_be140531.own"));
+    EXPECT_EQ(content("~run_1_csv_be140531.own"), list);
 }
 
 TEST_F(Report, FileTypeChangesWithTheNextRecording)
@@ -374,7 +459,7 @@ TEST_F(Report, FailedDeletionIsAnsweredButNoReportIsCalledMissing)
             ++leftBehind;
             EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
             EXPECT_THAT(events, Contains(Logged(krDATA_ERR_FILE_SYSTEM,
-                                                ElementsAre(AnyOf("data.csv", "~data_csv.own")))));
+                                                ElementsAre(AnyOf("data.csv", INTERMEDIATE_LEDGER)))));
         }
 
         acknowledge();
@@ -404,7 +489,7 @@ TEST_F(Report, FailedFileCallThatShowsLeavesAnErrorInTheLog)
         {false,
          FileCall::Delete,
          krDATA_ERR_FILE_SYSTEM,
-         {Eq("data.csv"), Eq("~data_csv.lst"), Eq("~data_csv.own")}},
+         {Eq("data.csv"), Eq("~data_csv.lst"), Eq(INTERMEDIATE_LEDGER)}},
         {true, FileCall::Open, REPORT_NOT_CREATED, {}},
         {true, FileCall::Read, REPORT_NOT_CREATED, {}},
         {true, FileCall::Delete, krDATA_ERR_FILE_SYSTEM, {MatchesRegex("Exporteddata(_[0-9]+)?\\.csv")}},
@@ -580,7 +665,7 @@ TEST_F(Report, ReceiptTakesUpNamesWithTheColonsOfTimes)
     runSaves();
     failPower();
     Lines const reported = files();
-    ASSERT_THAT(reported, ElementsAre(MatchesRegex("Log08:00:0[0-9]\\.csv"), "~Log_T_csv.own"));
+    ASSERT_THAT(reported, ElementsAre(MatchesRegex("Log08:00:0[0-9]\\.csv"), "~Log_T_csv_ac73d250.own"));
     writeFile(path("~Log_T_csv.lst"), "~Log_T_pdf.tmp\r\n" + reported[0] + "\r\n");
     restart();
     record(1);

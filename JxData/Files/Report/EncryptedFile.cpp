@@ -2,7 +2,6 @@
 
 #include "JxCmp/Storage/Filesystem.h"
 #include "JxData/Files/FileNames.h"
-#include "JxData/Files/ListFiles.h"
 #include "JxData/Files/Report/CsvParser.h"
 #include "JxData/Files/Report/FileFailure.h"
 #include "JxData/Files/Report/IntermediateFormat.h"
@@ -19,8 +18,8 @@ namespace {
 
 using IntermediateFormat::Kind;
 
-constexpr std::uint32_t MAX_LEFTOVERS = 65535;
-constexpr std::uint32_t MAX_RECEIPT_SIZE = MAX_LEFTOVERS * 128;
+/// More than the names of a report's sources take.
+constexpr std::uint32_t MAX_RECEIPT_SIZE = 65535 * 128;
 
 /// Out of the pattern's reach, but at hand for whoever wants to save more of it.
 Status setAside(DeviceFile const& file)
@@ -128,11 +127,9 @@ bool EncryptedFile::needsSettling() const
 
 Status EncryptedFile::settle()
 {
-    if (expectsLeftovers_) {
-        // A look for files that a recording left names what it looked for.
+    if (expectsLeftovers_)
         if (Status const status = findLeftovers_(); status.isNegative())
-            return logFileFailure(status, {series().device, series().pattern}, series().info);
-    }
+            return status;
     DeviceFile const receipt = receipt_();
     if (receipt == absentReceipt_)
         return {};
@@ -194,17 +191,11 @@ void EncryptedFile::passOver_(DeviceFile const& receipt, llvm::StringRef name) c
 
 Status EncryptedFile::discardConverted_()
 {
-    std::vector<DeviceFile> const staying = listedFiles();
-    std::vector<std::string> devices;
+    std::vector<DeviceFile> leaving;
     for (Intermediate const& done : converted_)
-        if (!llvm::is_contained(devices, done.file.device))
-            devices.push_back(done.file.device);
-    for (std::string const& device : devices) {
-        DeviceFile const list = ledger().file(device);
-        if (Status const status = ledger().keep(device, staying);
-            status.isNegative() && !isOutOfReach_(list, status))
-            return logFileFailure(status, list, series().info);
-    }
+        leaving.push_back(done.file);
+    if (Status const status = ledger().letGo(leaving, listedFiles(), series().device); status.isNegative())
+        return status;
 
     for (; !converted_.empty(); converted_.pop_back()) {
         DeviceFile const& file = converted_.back().file;

@@ -70,10 +70,8 @@ Status identify(DeviceFile const& file, Kind& kind)
     std::string const text = plainText(sample);
     bool const holdsRows = text.find('\0') == std::string::npos &&
                            (sample.size() == SAMPLE_SIZE || llvm::StringRef(text).contains(LINE_END));
-    if (llvm::StringRef(sample).startswith(RECORD_FILE_START))
-        kind = Kind::Record;
-    else
-        kind = holdsRows ? Kind::Intermediate : Kind::Other;
+    bool const isRecordFile = llvm::StringRef(sample).startswith(RECORD_FILE_START);
+    kind = holdsRows && !isRecordFile ? Kind::Intermediate : Kind::Other;
     return {};
 }
 

@@ -8,8 +8,7 @@ namespace kora::KrData::IntermediateFormat {
 
 enum class Kind {
     Intermediate,
-    Record, ///< A CSV record file; the same pattern names both.
-    Other,
+    Other, ///< Such as a CSV record file, which the same pattern names.
 };
 
 Status encrypt(llvm::StringRef rows, Storage::IOutStream& file);
