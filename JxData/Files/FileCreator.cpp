@@ -112,6 +112,8 @@ Status FileCreator::removeDraftAfter_(Status status) const
 
 Status FileCreator::writeDraft(DeviceFile::Content content)
 {
+    if (!ledger_)
+        return draft().write(content, draftSize_);
     return draft().write(
         [&](Storage::IOutStream& file) {
             MarkingStream marked(file);
