@@ -169,23 +169,22 @@ Status FileCreator::renameDraft_(DeviceFile const& file)
     return {};
 }
 
-/// The oldest file goes only when its successor is there, and once a ledger lists it no more. One that
-/// resists twice is left alone.
+/// The oldest file goes only when its successor is there, and then a ledger lets it go. One that resists
+/// twice is left alone.
 void FileCreator::rotate_()
 {
     std::erase(files_, current_); // An earlier file of this name has vanished.
     files_.push_back(current_);
     if (files_.size() <= fileLimit_())
         return;
-    if (ledger_) {
-        // Where the ledger cannot let it go, it stays, and the ring keeps one file more.
-        std::vector<DeviceFile> const staying(files_.begin() + 1, files_.end());
-        if (ledger_->letGo(files_.front(), staying, series_.device).isNegative())
-            return;
-    }
-    if (files_.front().remove().isNegative())
-        files_.front().remove();
+    DeviceFile const oldest = files_.front();
+    if (oldest.remove().isNegative())
+        oldest.remove();
     files_.pop_front();
+    // A ledger that still lists it is written anew with the next file.
+    std::vector<DeviceFile> const staying(files_.begin(), files_.end());
+    if (ledger_ && ledger_->letGo(oldest, staying, series_.device).isNegative())
+        isLedgerBehind_ = true;
 }
 
 Status FileCreator::claim_(DeviceFile const& file)

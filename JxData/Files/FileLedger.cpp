@@ -21,8 +21,6 @@ namespace {
 constexpr std::uint32_t MARKED_HEAD = 4096;
 /// More than the entries of as many files as a recording keeps.
 constexpr std::uint32_t MAX_LEDGER_SIZE = 65535 * 256;
-/// Of the pattern, in the ledger's name.
-constexpr std::size_t PATTERN_DIGEST_LENGTH = 4;
 
 /// "<size> <digest of the head> ", in front of the name.
 std::string entryHead(FileMark const& mark)
@@ -66,13 +64,7 @@ FileMark MarkingStream::mark()
 
 DeviceFile FileLedger::file(std::string const& device) const
 {
-    // Patterns that differ only where a scratch name has "_" have ledgers of their own.
-    Storage::Sha256 digest;
-    digest.update(pattern_.data(), pattern_.size());
-    Storage::Digest const ofPattern = digest.getResult();
-    std::string const extension =
-        '_' + llvm::toHex(llvm::makeArrayRef(ofPattern).take_front(PATTERN_DIGEST_LENGTH), true) + ".own";
-    return {device, FileNames::scratchName(pattern_, extension)};
+    return {device, FileNames::scratchName(pattern_, ".own")};
 }
 
 Status FileLedger::settle_(std::string const& device)
@@ -175,21 +167,17 @@ Status FileLedger::keep_(std::string const& device, llvm::ArrayRef<DeviceFile> s
 
 Status FileLedger::read(std::string const& device, std::vector<DeviceFile>& files)
 {
-    Status const status = read_(device, files);
-    return status.isNegative() ? logFileFailure(status, file(device), info_) : status;
-}
-
-Status FileLedger::read_(std::string const& device, std::vector<DeviceFile>& files)
-{
-    if (Status const status = settle_(device); status.isNegative())
-        return status;
     DeviceFile const ledger = file(device);
     std::string content;
-    if (Status const status = ledger.read(content, MAX_LEDGER_SIZE); status.isNegative()) {
-        if (status == NO_SUCH_FILE)
-            files.clear();
-        return status == NO_SUCH_FILE ? Status{} : status;
+    Status status = settle_(device);
+    if (!status.isNegative())
+        status = ledger.read(content, MAX_LEDGER_SIZE);
+    if (status == NO_SUCH_FILE) {
+        files.clear();
+        return {};
     }
+    if (status.isNegative())
+        return logFileFailure(status, ledger, info_);
 
     // A line that a cut has left without its end is no entry.
     CsvParser lines(content, LINE_END);
@@ -207,8 +195,8 @@ Status FileLedger::read_(std::string const& device, std::vector<DeviceFile>& fil
         }
         DeviceFile listed{device, name.str()};
         std::optional<FileMark> mark;
-        if (Status const status = FileMark::of(listed, mark); status.isNegative())
-            return status;
+        if (status = FileMark::of(listed, mark); status.isNegative())
+            return logFileFailure(status, listed, info_);
         if (!mark || entryHead(*mark) != line->take_front(size.size() + head.size() + 2) ||
             !seen.insert(name).second)
             continue;
@@ -217,8 +205,8 @@ Status FileLedger::read_(std::string const& device, std::vector<DeviceFile>& fil
     }
     // One that is not there, or is another's now, goes from the list.
     if (found.size() < count)
-        if (Status const status = keep_(device, found); status.isNegative())
-            return status;
+        if (status = keep_(device, found); status.isNegative())
+            return logFileFailure(status, ledger, info_);
     files = std::move(found);
     return {};
 }

@@ -39,18 +39,19 @@ private:
     std::uint32_t size_ = 0;
 };
 
-/// A writer's list of its files on a device, kept there as `~<pattern>_<digest of the pattern>.own`. A
+/// A writer's list of its files on a device, kept there under the pattern's scratch name with `.own`. A
 /// report or an intermediate file tells nothing of whose it is, and another writer's pattern may give the
 /// same names, so after a restart the ledger alone tells a writer its files.
 ///
-/// A file is listed with its mark just before it takes its name, and let go just before it is deleted, so
-/// the ledger lists each file of its writer that is there. A name that a cut or a failure kept from being
-/// taken may be taken later by another writer, whose file then does not bear the mark, and is not the
-/// writer's. An entry is appended, and a cut leaves at most a line without its end, which names nothing;
-/// the whole list is replaced through a `Storage::Replacement`, so a cut leaves the old list or the new one.
+/// A file is listed with its mark just before it takes its name, and let go once it is deleted, so the
+/// ledger lists each file of its writer that is there. An entry whose name a cut or a failure kept from
+/// being taken, or whose file has gone, may name another writer's file later; that file does not bear the
+/// mark, and is not the writer's. An entry is appended, and a cut leaves at most a line without its end,
+/// which names nothing; the whole list is replaced through a `Storage::Replacement`, so a cut leaves the old
+/// list or the new one.
 ///
-/// Each failure is logged, naming the ledger. Its writer's context alone uses it. Every call waits for the
-/// device.
+/// Each failure is logged, naming the ledger or the listed file. Its writer's context alone uses it. Every
+/// call waits for the device.
 class FileLedger {
 public:
     /// The references follow the configuration.
@@ -60,9 +61,9 @@ public:
     /// failure or from an earlier recording, `rewrite` has it written anew: `staying`, then the file.
     Status add(DeviceFile const& file, FileMark const& mark, llvm::ArrayRef<DeviceFile> staying,
                bool rewrite);
-    /// Before `leaving` files go: the ledger of `device`, the writer's, and of each of their devices then
-    /// lists only those of `staying` that are on it and that it has listed, in their order. Where that is
-    /// none, the ledger goes. Another device that is gone is passed over, as its files cannot go either.
+    /// Once `leaving` files have gone: the ledger of `device`, the writer's, and of each of their devices
+    /// then lists only those of `staying` that are on it and that it has listed, in their order. Where that
+    /// is none, the ledger goes. Another device that is gone is passed over.
     Status letGo(llvm::ArrayRef<DeviceFile> leaving, llvm::ArrayRef<DeviceFile> staying,
                  std::string const& device);
     /// The files that the device's ledger lists and that are there with their marks, oldest first; none
@@ -78,7 +79,6 @@ private:
     Status settle_(std::string const& device);
     Status keep_(std::string const& device, llvm::ArrayRef<DeviceFile> staying);
     Status append_(DeviceFile const& file, FileMark const& mark);
-    Status read_(std::string const& device, std::vector<DeviceFile>& files);
     static std::string key_(DeviceFile const& file) { return file.device + ':' + file.name; }
 
     std::string const& pattern_;

@@ -1,6 +1,7 @@
 #include "JxData/Files/FileNames.h"
 
 #include "JxCmp/Log/Log.h"
+#include "JxCmp/Storage/Sha256Streams.h"
 #include "JxCmp/Time/TimePrinter.h"
 #include "JxData/StatusWords.h"
 
@@ -12,6 +13,8 @@ namespace kora::KrData::FileNames {
 namespace {
 
 constexpr std::uint32_t NAME_SIZE = 100;
+/// Of the pattern, in a scratch name.
+constexpr std::size_t PATTERN_DIGEST_LENGTH = 4;
 constexpr std::size_t EXTENSION_LENGTH = 4;
 /// Days and hours may be printed with one digit or two: 1 and 10 January 2020, at 0 and 10 o'clock.
 constexpr std::uint32_t MOMENTS[] = {1577836800, 1577872800, 1578614400, 1578650400};
@@ -109,7 +112,12 @@ std::string scratchName(llvm::StringRef pattern, llvm::StringRef extension)
 {
     std::string name = "~" + pattern.take_back(NAME_SIZE).str();
     std::replace_if(name.begin() + 1, name.end(), std::not_fn(llvm::isAlnum), '_');
-    return name + extension.str();
+    // Patterns that differ only where the name has "_" have names of their own.
+    Storage::Sha256 digest;
+    digest.update(pattern.data(), pattern.size());
+    Storage::Digest const ofPattern = digest.getResult();
+    return name + '_' + llvm::toHex(llvm::makeArrayRef(ofPattern).take_front(PATTERN_DIGEST_LENGTH), true) +
+           extension.str();
 }
 
 } // namespace kora::KrData::FileNames

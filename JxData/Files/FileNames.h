@@ -28,7 +28,9 @@ std::string wildcards(std::string const& pattern);
 /// Whether the pattern can have given this name, with or without a suffix of `withSuffix`.
 bool matches(llvm::StringRef name, std::string const& pattern);
 
-/// The name of a passing file that belongs to the pattern, and is the same at any time.
+/// The name of a file that belongs to the pattern, and is the same at any time: "~", the last 100
+/// characters of the pattern with "_" for all but letters and digits, "_", the first 8 hex digits of the
+/// pattern's SHA-256, and the extension.
 std::string scratchName(llvm::StringRef pattern, llvm::StringRef extension);
 /// The scratch name under which a file of the pattern is written before it takes its own.
 inline std::string draftName(llvm::StringRef pattern)

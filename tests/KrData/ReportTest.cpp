@@ -48,6 +48,23 @@ Lines linesOf(std::string const& text)
     return lines;
 }
 
+/// What another recorder, whose pattern gives names with a suffix (data_%e.csv), makes under each such name
+/// that ends a line of the list but has no file. Answers the names.
+Lines makeWhereListedAndMissing(std::filesystem::path const& directory, std::string const& list,
+                                std::string const& content)
+{
+    Lines made;
+    for (std::string const& line :
+         std::filesystem::exists(directory / list) ? linesOf(readFile(directory / list)) : Lines{})
+        if (std::string const name = line.substr(line.rfind(' ') + 1);
+            name.find('_') != std::string::npos && !name.starts_with("~") &&
+            !std::filesystem::exists(directory / name)) {
+            writeFile(directory / name, content);
+            made.push_back(name);
+        }
+    return made;
+}
+
 /// Where the recorder lists its intermediate files: the pattern's scratch name and the start of its SHA-256.
 constexpr std::string_view INTERMEDIATE_LEDGER = "~data_csv_803d8eb0.own";
 /// Where a ring of reports lists them.
@@ -359,14 +376,7 @@ TEST_F(Report, NameThatTheRecorderListedButDidNotTakeIsNotTakenFromAnotherRecord
             start();
             runSaves(3);
             // Meanwhile a name that the list holds, but that no file took, is made by another recorder.
-            Lines made;
-            std::filesystem::path const list = path(std::string(ledger));
-            for (std::string const& line : std::filesystem::exists(list) ? linesOf(readFile(list)) : Lines{})
-                if (std::string const name = line.substr(line.rfind(' ') + 1);
-                    name.find('_') != std::string::npos && !std::filesystem::exists(path(name))) {
-                    writeFile(path(name), foreign);
-                    made.push_back(name);
-                }
+            Lines const made = makeWhereListedAndMissing(device.directory(), std::string(ledger), foreign);
             planted += static_cast<int>(made.size());
             failPower();
             restart();
@@ -385,14 +395,49 @@ TEST_F(Report, NameThatTheRecorderListedButDidNotTakeIsNotTakenFromAnotherRecord
     }
 }
 
+TEST_F(Report, SourceThatAReceiptNamesButThatIsGoneIsNotTakenFromAnotherRecorder)
+{
+    std::string const foreign = encipher("T;999999;\r\n");
+    enableWithCounter();
+    int planted = 0;
+    // The device goes at each call of the closing report in turn, and then the power.
+    for (int calls = 0; calls < 200; ++calls) {
+        SCOPED_TRACE(calls);
+        start();
+        runSaves(2);
+        device.vanish(calls);
+        stop();
+        bool const wasCut = recorder.Error;
+        failPower();
+        // Another recorder makes a name that the receipt holds, after its file has gone.
+        Lines const made = makeWhereListedAndMissing(device.directory(), "~data_csv_803d8eb0.lst", foreign);
+        planted += static_cast<int>(made.size());
+        restart();
+        start();
+        runSaves();
+        stop();
+
+        for (std::string const& name : made)
+            EXPECT_EQ(readFile(path(name)), foreign) << name;
+        EXPECT_THAT(reportedCounts(), Not(Contains(999999)));
+        removeFiles();
+        if (!wasCut)
+            break;
+    }
+    EXPECT_GT(planted, 0);
+}
+
 TEST_F(Report, PatternsOfOneScratchNameKeepListsOfTheirOwn)
 {
-    // What a recorder with the pattern run_1.csv leaves at a power failure: a file that waits, and its list.
+    // What a recorder with the pattern run_1.csv leaves at a power failure: a file that waits, its list,
+    // and the receipt of a report made of it.
     std::string const waiting = encipher("T;999999;\r\n");
     std::string const list = std::to_string(waiting.size()) + " " +
                              toolOutput({"sha256sum"}, waiting).substr(0, 64) + " run_1.csv\r\n";
+    std::string const receipt = "~run_1_pdf_836ac9a5.tmp\r\nrun_1.csv\r\n"; // Its report is there.
     writeFile(path("run_1.csv"), waiting);
     writeFile(path("~run_1_csv_be140531.own"), list);
+    writeFile(path("~run_1_csv_be140531.lst"), receipt);
     config.set("FileNamePattern", "run-1.csv");
     enableWithCounter();
     start();
@@ -400,8 +445,10 @@ TEST_F(Report, PatternsOfOneScratchNameKeepListsOfTheirOwn)
     EXPECT_THAT(files(), Contains("~run_1_csv_ff6e62de.own"));
     stop();
 
-    EXPECT_THAT(files(), ElementsAre("run-1.pdf", "run_1.csv", "~run_1_csv_be140531.own"));
+    EXPECT_THAT(files(),
+                ElementsAre("run-1.pdf", "run_1.csv", "~run_1_csv_be140531.lst", "~run_1_csv_be140531.own"));
     EXPECT_EQ(content("~run_1_csv_be140531.own"), list);
+    EXPECT_EQ(content("~run_1_csv_be140531.lst"), receipt);
 }
 
 TEST_F(Report, FileTypeChangesWithTheNextRecording)
@@ -454,12 +501,10 @@ TEST_F(Report, FailedDeletionIsAnsweredButNoReportIsCalledMissing)
         std::vector const log = plc.log();
         std::vector const events(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end());
         EXPECT_THAT(events, Not(Contains(Logged(REPORT_NOT_CREATED))));
-        // The source stays where it, or the ledger's letting go of it, fails.
         if (Value(files(), IsSupersetOf({"data.csv", "data.pdf"}))) {
             ++leftBehind;
             EXPECT_EQ(recorder.StatusID, krDATA_ERR_FILE_SYSTEM);
-            EXPECT_THAT(events, Contains(Logged(krDATA_ERR_FILE_SYSTEM,
-                                                ElementsAre(AnyOf("data.csv", INTERMEDIATE_LEDGER)))));
+            EXPECT_THAT(events, Contains(Logged(krDATA_ERR_FILE_SYSTEM, ElementsAre("data.csv"))));
         }
 
         acknowledge();
@@ -468,7 +513,7 @@ TEST_F(Report, FailedDeletionIsAnsweredButNoReportIsCalledMissing)
         EXPECT_EQ(reportedCounts(), counts(1, samples));
         removeFiles();
     }
-    EXPECT_EQ(leftBehind, 2);
+    EXPECT_EQ(leftBehind, 1);
 }
 
 TEST_F(Report, FailedFileCallThatShowsLeavesAnErrorInTheLog)
@@ -489,7 +534,7 @@ TEST_F(Report, FailedFileCallThatShowsLeavesAnErrorInTheLog)
         {false,
          FileCall::Delete,
          krDATA_ERR_FILE_SYSTEM,
-         {Eq("data.csv"), Eq("~data_csv.lst"), Eq(INTERMEDIATE_LEDGER)}},
+         {Eq("data.csv"), Eq("~data_csv_803d8eb0.lst"), Eq(INTERMEDIATE_LEDGER)}},
         {true, FileCall::Open, REPORT_NOT_CREATED, {}},
         {true, FileCall::Read, REPORT_NOT_CREATED, {}},
         {true, FileCall::Delete, krDATA_ERR_FILE_SYSTEM, {MatchesRegex("Exporteddata(_[0-9]+)?\\.csv")}},
@@ -622,7 +667,7 @@ TEST_F(Report, ReceiptTakesOnlyNamesThatTheRecorderCouldHaveMade)
     enableWithCounter();
     // The report's draft is gone: the first says nothing of this recorder, the second tells that its
     // report is there.
-    for (std::string const draft : {"~data_csv.tmp", "~data_pdf.tmp"}) {
+    for (std::string const draft : {"~data_csv_803d8eb0.tmp", "~data_pdf_d1d73fd2.tmp"}) {
         SCOPED_TRACE(draft);
         start();
         runSaves();
@@ -633,7 +678,7 @@ TEST_F(Report, ReceiptTakesOnlyNamesThatTheRecorderCouldHaveMade)
             writeFile(path(name), intermediate);
             receipt += name + "\r\n";
         }
-        writeFile(path("~data_csv.lst"), receipt);
+        writeFile(path("~data_csv_803d8eb0.lst"), receipt);
         std::size_t const earlier = plc.log().size();
         restart();
         record(1);
@@ -646,11 +691,12 @@ TEST_F(Report, ReceiptTakesOnlyNamesThatTheRecorderCouldHaveMade)
         EXPECT_THAT(files(), ElementsAre("data.pdf"));
         std::vector const log = plc.log();
         std::vector const since(log.begin() + static_cast<std::ptrdiff_t>(earlier), log.end());
-        if (draft == "~data_csv.tmp")
-            EXPECT_THAT(since, Contains(Logged(PASSED_OVER, ElementsAre("~data_csv.lst", draft))));
+        if (draft == "~data_csv_803d8eb0.tmp")
+            EXPECT_THAT(since, Contains(Logged(PASSED_OVER, ElementsAre("~data_csv_803d8eb0.lst", draft))));
         else
             for (std::string const& name : strangers)
-                EXPECT_THAT(since, Contains(Logged(PASSED_OVER, ElementsAre("~data_csv.lst", name))));
+                EXPECT_THAT(since,
+                            Contains(Logged(PASSED_OVER, ElementsAre("~data_csv_803d8eb0.lst", name))));
         stop();
         removeFiles();
     }
@@ -666,7 +712,7 @@ TEST_F(Report, ReceiptTakesUpNamesWithTheColonsOfTimes)
     failPower();
     Lines const reported = files();
     ASSERT_THAT(reported, ElementsAre(MatchesRegex("Log08:00:0[0-9]\\.csv"), "~Log_T_csv_ac73d250.own"));
-    writeFile(path("~Log_T_csv.lst"), "~Log_T_pdf.tmp\r\n" + reported[0] + "\r\n");
+    writeFile(path("~Log_T_csv_ac73d250.lst"), "~Log_T_pdf_0c48d363.tmp\r\n" + reported[0] + "\r\n");
     restart();
     record(1);
 

@@ -16,8 +16,6 @@
 namespace kora::KrData {
 namespace {
 
-using IntermediateFormat::Kind;
-
 /// More than the names of a report's sources take.
 constexpr std::uint32_t MAX_RECEIPT_SIZE = 65535 * 128;
 
@@ -171,16 +169,15 @@ Status EncryptedFile::readReceipt_()
             passOver_(receipt, *name);
             continue;
         }
+        // Only a file that the ledger has taken up is one of the sources: another may have the name now.
         DeviceFile const file{series().device, name->str()};
-        Kind kind{};
-        if (Status const status = IntermediateFormat::identify(file, kind); status.isNegative())
-            return status;
-        if (kind == Kind::Intermediate)
-            converted_.push_back({file});
+        auto const source =
+            llvm::find_if(waiting_, [&](Intermediate const& leftover) { return leftover.file == file; });
+        if (source == waiting_.end())
+            continue;
+        converted_.push_back(*source);
+        waiting_.erase(source);
     }
-    std::erase_if(waiting_, [&](Intermediate const& leftover) {
-        return llvm::any_of(converted_, [&](Intermediate const& done) { return done.file == leftover.file; });
-    });
     return {};
 }
 
@@ -194,16 +191,13 @@ Status EncryptedFile::discardConverted_()
     std::vector<DeviceFile> leaving;
     for (Intermediate const& done : converted_)
         leaving.push_back(done.file);
-    if (Status const status = ledger().letGo(leaving, listedFiles(), series().device); status.isNegative())
-        return status;
-
     for (; !converted_.empty(); converted_.pop_back()) {
         DeviceFile const& file = converted_.back().file;
         Status const status = converted_.back().damaged ? setAside(file) : file.remove();
         if (status.isNegative() && !isOutOfReach_(file, status))
             return logFileFailure(status, file, series().info);
     }
-    return {};
+    return ledger().letGo(leaving, listedFiles(), series().device);
 }
 
 /// The file number cannot tell which they are: it counts converted files too, and may lag behind. Nor can

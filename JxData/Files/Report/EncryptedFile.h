@@ -11,12 +11,13 @@ namespace kora::KrData {
 ///
 /// A report cannot appear and its sources go in one step. So a receipt on the device names the sources
 /// and the report's draft beforehand. Whoever finds a receipt whose draft is gone knows that the report
-/// is there, and that the sources must not be converted again. Anyone may have written a receipt, so it
-/// counts only where it names the draft of a report of `reportPattern`, and it decides only about names
-/// that this writer's pattern can have given; each other name is passed over, with a warning in the log.
+/// is there, and that the sources must not be converted again.
 ///
 /// Nor do the files tell whose they are, so a ledger lists those that wait (`FileLedger`), and after a
-/// restart only these are taken up. Any other file that the pattern can have named is left alone.
+/// restart only these are taken up. Any other file that the pattern can have named is left alone. Anyone
+/// may have written a receipt, so it counts only where it names the draft of a report of `reportPattern`,
+/// and it decides only about files that the ledger has taken up; a name that this writer's pattern cannot
+/// give is passed over, with a warning in the log.
 class EncryptedFile final : public FileCreator {
 public:
     EncryptedFile(FileSeries const& series, std::string const& reportPattern)
@@ -67,7 +68,7 @@ private:
     bool isOutOfReach_(DeviceFile const& file, Status status) const;
     Status readReceipt_();
     void passOver_(DeviceFile const& receipt, llvm::StringRef name) const;
-    /// The ledgers of their devices let them go first.
+    /// Then the ledgers of their devices let them go.
     Status discardConverted_();
     Status findLeftovers_();
 

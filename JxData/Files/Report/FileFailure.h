@@ -1,4 +1,4 @@
-/// How a report's writers tell a failed call on one of their files.
+/// How the writers of reports, and their ledgers, tell a failed call on one of their files.
 #pragma once
 
 #include "JxCmp/Log/Log.h"

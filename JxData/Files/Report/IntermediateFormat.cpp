@@ -3,7 +3,6 @@
 #include "IntermediateKey.h"
 #include "JxCmp/Storage/AesStreams.h"
 #include "JxCmp/Storage/MemoryStreams.h"
-#include "JxData/Files/FileWriter.h"
 #include "JxData/Files/Report/CsvParser.h"
 #include "JxData/Values/TextFormat.h"
 
@@ -14,8 +13,6 @@ namespace {
 
 constexpr Storage::AesBlock ZERO_VECTOR{};
 constexpr std::size_t KEY_LENGTH = 16;
-/// So many bytes that are deciphered in error hold a zero, all but surely.
-constexpr std::uint32_t SAMPLE_SIZE = 4096;
 
 llvm::ArrayRef<std::uint8_t> key()
 {
@@ -59,20 +56,6 @@ bool decrypt(llvm::StringRef file, std::string& rows)
             rows.append(*line).append(LINE_END);
     }
     return intact && lines.rest().empty();
-}
-
-Status identify(DeviceFile const& file, Kind& kind)
-{
-    std::string sample;
-    if (Status const status = file.read(sample, SAMPLE_SIZE); status.isNegative() && status != NO_SUCH_FILE)
-        return status;
-
-    std::string const text = plainText(sample);
-    bool const holdsRows = text.find('\0') == std::string::npos &&
-                           (sample.size() == SAMPLE_SIZE || llvm::StringRef(text).contains(LINE_END));
-    bool const isRecordFile = llvm::StringRef(sample).startswith(RECORD_FILE_START);
-    kind = holdsRows && !isRecordFile ? Kind::Intermediate : Kind::Other;
-    return {};
 }
 
 } // namespace kora::KrData::IntermediateFormat

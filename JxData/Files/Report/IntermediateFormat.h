@@ -6,16 +6,8 @@
 
 namespace kora::KrData::IntermediateFormat {
 
-enum class Kind {
-    Intermediate,
-    Other, ///< Such as a CSV record file, which the same pattern names.
-};
-
 Status encrypt(llvm::StringRef rows, Storage::IOutStream& file);
 /// Appends the rows that can be read, and answers whether the file is undamaged.
 bool decrypt(llvm::StringRef file, std::string& rows);
-
-/// Tells by a file's first bytes what it is. A missing one is `Other`.
-Status identify(DeviceFile const& file, Kind& kind);
 
 } // namespace kora::KrData::IntermediateFormat
