@@ -43,8 +43,9 @@ private:
 /// report or an intermediate file tells nothing of whose it is, and another writer's pattern may give the
 /// same names, so after a restart the ledger alone tells a writer its files.
 ///
-/// A file is listed with its mark just before it takes its name, and let go once it is deleted, so the
-/// ledger lists each file of its writer that is there. An entry whose name a cut or a failure kept from
+/// A file is listed with its mark just before it takes its name, and let go once it is deleted (or, in a
+/// ring, left alone after its deletion failed twice), so the ledger lists each file of its writer that is
+/// there and that it has not left alone. An entry whose name a cut or a failure kept from
 /// being taken, or whose file has gone, may name another writer's file later; that file does not bear the
 /// mark, and is not the writer's. An entry is appended, and a cut leaves at most a line without its end,
 /// which names nothing; the whole list is replaced through a `Storage::Replacement`, so a cut leaves the old

@@ -395,36 +395,55 @@ TEST_F(Report, NameThatTheRecorderListedButDidNotTakeIsNotTakenFromAnotherRecord
     }
 }
 
-TEST_F(Report, SourceThatAReceiptNamesButThatIsGoneIsNotTakenFromAnotherRecorder)
+TEST_F(Report, ReceiptThatACutLeftDeletesTheSourcesOfItsReportAndNoOtherFile)
 {
+    std::string const receipt = "~data_csv_803d8eb0.lst";
     std::string const foreign = encipher("T;999999;\r\n");
     enableWithCounter();
-    int planted = 0;
-    // The device goes at each call of the closing report in turn, and then the power.
-    for (int calls = 0; calls < 200; ++calls) {
-        SCOPED_TRACE(calls);
-        start();
-        runSaves(2);
-        device.vanish(calls);
-        stop();
-        bool const wasCut = recorder.Error;
-        failPower();
-        // Another recorder makes a name that the receipt holds, after its file has gone.
-        Lines const made = makeWhereListedAndMissing(device.directory(), "~data_csv_803d8eb0.lst", foreign);
-        planted += static_cast<int>(made.size());
-        restart();
-        start();
-        runSaves();
-        stop();
+    // With the remanent memory, and as a controller whose remanent memory a cut has cleared.
+    for (bool const isFresh : {false, true}) {
+        SCOPED_TRACE(isFresh ? "fresh start" : "restart");
+        int sourcesLeft = 0;
+        int planted = 0;
+        // The device goes at each call of the closing report in turn, and then the power.
+        for (int calls = 0; calls < 200; ++calls) {
+            SCOPED_TRACE(calls);
+            start();
+            runSaves(2);
+            device.vanish(calls);
+            stop();
+            bool const wasCut = recorder.Error;
+            failPower();
+            if (isFresh)
+                removeDataObjects();
+            // Where the report's draft is gone, the report is there, with the sources that are still there.
+            Lines sources;
+            if (std::filesystem::exists(path(receipt)) &&
+                !std::filesystem::exists(path("~data_pdf_d1d73fd2.tmp")))
+                for (std::string const& name : linesOf(readFile(path(receipt))))
+                    if (!name.starts_with("~") && std::filesystem::exists(path(name)))
+                        sources.push_back(name);
+            sourcesLeft += static_cast<int>(sources.size());
+            // Another recorder makes a name that the receipt holds, after its file has gone.
+            Lines const made = makeWhereListedAndMissing(device.directory(), receipt, foreign);
+            planted += static_cast<int>(made.size());
+            restart();
+            start();
+            runSaves();
+            stop();
 
-        for (std::string const& name : made)
-            EXPECT_EQ(readFile(path(name)), foreign) << name;
-        EXPECT_THAT(reportedCounts(), Not(Contains(999999)));
-        removeFiles();
-        if (!wasCut)
-            break;
+            for (std::string const& name : sources)
+                EXPECT_FALSE(std::filesystem::exists(path(name))) << name;
+            for (std::string const& name : made)
+                EXPECT_EQ(readFile(path(name)), foreign) << name;
+            EXPECT_THAT(reportedCounts(), Not(Contains(999999)));
+            removeFiles();
+            if (!wasCut)
+                break;
+        }
+        EXPECT_GT(sourcesLeft, 0);
+        EXPECT_GT(planted, 0);
     }
-    EXPECT_GT(planted, 0);
 }
 
 TEST_F(Report, PatternsOfOneScratchNameKeepListsOfTheirOwn)

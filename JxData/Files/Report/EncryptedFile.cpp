@@ -161,6 +161,11 @@ Status EncryptedFile::readReceipt_()
     }
     if (Status const status = DeviceFile{series().device, draft->str()}.lookUp(); status != NO_SUCH_FILE)
         return status;
+    // Only a file that the ledger lists with its mark is one of the sources: another may have the name
+    // now. That holds also where no leftovers are taken up.
+    std::vector<DeviceFile> listed;
+    if (Status const status = ledger().read(series().device, listed); status.isNegative())
+        return status;
 
     while (auto const name = names.next()) {
         // A time may print colons, so only a drive stands for another device here.
@@ -169,12 +174,15 @@ Status EncryptedFile::readReceipt_()
             passOver_(receipt, *name);
             continue;
         }
-        // Only a file that the ledger has taken up is one of the sources: another may have the name now.
         DeviceFile const file{series().device, name->str()};
+        if (!llvm::is_contained(listed, file))
+            continue;
         auto const source =
             llvm::find_if(waiting_, [&](Intermediate const& leftover) { return leftover.file == file; });
-        if (source == waiting_.end())
+        if (source == waiting_.end()) {
+            converted_.push_back({file});
             continue;
+        }
         converted_.push_back(*source);
         waiting_.erase(source);
     }

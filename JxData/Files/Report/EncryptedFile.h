@@ -16,8 +16,8 @@ namespace kora::KrData {
 /// Nor do the files tell whose they are, so a ledger lists those that wait (`FileLedger`), and after a
 /// restart only these are taken up. Any other file that the pattern can have named is left alone. Anyone
 /// may have written a receipt, so it counts only where it names the draft of a report of `reportPattern`,
-/// and it decides only about files that the ledger has taken up; a name that this writer's pattern cannot
-/// give is passed over, with a warning in the log.
+/// and it decides only about files that the ledger lists with their marks; a name that this writer's
+/// pattern cannot give is passed over, with a warning in the log.
 class EncryptedFile final : public FileCreator {
 public:
     EncryptedFile(FileSeries const& series, std::string const& reportPattern)
@@ -68,7 +68,7 @@ private:
     bool isOutOfReach_(DeviceFile const& file, Status status) const;
     Status readReceipt_();
     void passOver_(DeviceFile const& receipt, llvm::StringRef name) const;
-    /// Then the ledgers of their devices let them go.
+    /// Deletes the converted files, newest first, and then has the ledgers of their devices let them go.
     Status discardConverted_();
     Status findLeftovers_();
 

@@ -3,6 +3,7 @@
 #include "IntermediateKey.h"
 #include "JxCmp/Storage/AesStreams.h"
 #include "JxCmp/Storage/MemoryStreams.h"
+#include "JxData/Files/DeviceFile.h"
 #include "JxData/Files/Report/CsvParser.h"
 #include "JxData/Values/TextFormat.h"
 

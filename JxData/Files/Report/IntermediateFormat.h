@@ -2,7 +2,11 @@
 /// AES-128 in CBC mode from a zero vector. The key is the start of the build's key text.
 #pragma once
 
-#include "JxData/Files/DeviceFile.h"
+#include "Platform/Services/Streams.h"
+
+#include <llvm/ADT/StringRef.h>
+
+#include <string>
 
 namespace kora::KrData::IntermediateFormat {
 
